@@ -1,0 +1,64 @@
+#pragma once
+// The shared random source of the game, and the random choices built on it. Integers are
+// drawn from the raw generator output by our own reduction, so a seed gives the same
+// results with every standard library.
+
+#include <cstdint>
+#include <random>
+#include <ranges>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+namespace Geom {
+
+class Random {
+  public:
+    explicit Random(uint32_t seed);
+    // Seeded from the clock.
+    Random();
+
+    // Uniform integer in [min, max); min when max <= min.
+    int Range(int min, int max);
+
+  private:
+    std::mt19937 _engine;
+};
+
+// Reseeds the shared generator, for reproducible runs and tests.
+void Seed(uint32_t seed);
+
+// Integer in [min, max) from the shared generator; min when max <= min.
+int Randomize(int min, int max);
+// Geom::left or Geom::right, never middle.
+int RandomDirection();
+bool RandomResult0();
+bool RandomResult1();
+// Index chosen with probability proportional to its weight; 0 when all weights are 0.
+// Negative weights count as 0.
+int SelectRandomRange(std::span<const int> values);
+
+// A random element; a value-initialised one for an empty range.
+template <std::ranges::random_access_range R>
+std::ranges::range_value_t<R> SelectRandomObject(const R& objects) {
+    const auto count = static_cast<int>(std::ranges::size(objects));
+    if (count == 0) return {};
+    return std::ranges::begin(objects)[Randomize(0, count)];
+}
+
+// At distance from origin, at a whole-degree angle.
+glm::vec2 RandomPoint(glm::vec2 origin, float distance);
+// Whole-degree angle; whole radius in [trunc(minRadius), trunc(maxRadius)).
+glm::vec2 MakeRandomPoint(glm::vec2 centre, float minRadius, float maxRadius);
+// Radius in steps of 1/scale.
+glm::vec2 MakeRandomPoint(glm::vec2 centre, float minRadius, float maxRadius, float scale);
+// origin + direction * distance, turned about origin by an angle in [-angleLimit, angleLimit).
+glm::vec2 MakeRandomPoint(glm::vec2 origin, glm::vec2 direction, int angleLimit, int minDistance,
+                          int maxDistance);
+// In steps of 1/scale from [trunc(minValue*scale), trunc(maxValue*scale)); minValue when
+// scale is 0.
+float MakeRandomFloat(float minValue, float maxValue, float scale, Random& random);
+// The same from a fresh clock-seeded generator.
+float MakeRandomFloat(float minValue, float maxValue, float scale);
+
+}  // namespace Geom
