@@ -9,7 +9,9 @@ bool g_quiet = false;
 
 void WriteStderr(Level level, const std::string& text) {
     if (g_quiet) return;
-    const char* tag = level == Level::Info ? "info" : level == Level::Warning ? "warning" : "exception";
+    const char* tag = level == Level::Info      ? "info"
+                      : level == Level::Warning ? "warning"
+                                                : "exception";
     std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
 }
 
@@ -18,13 +20,21 @@ Sink& CurrentSink() {
     return sink;
 }
 
-void Write(Level level, std::string_view text) { CurrentSink()(level, std::string(text)); }
+void Write(Level level, std::string_view text) {
+    CurrentSink()(level, std::string(text));
+}
 
 }  // namespace
 
-void Info(std::string_view text) { Write(Level::Info, text); }
-void Warning(std::string_view text) { Write(Level::Warning, text); }
-void Exception(std::string_view text) { Write(Level::Exception, text); }
+void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+void Exception(std::string_view text) {
+    Write(Level::Exception, text);
+}
 
 Sink SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -32,7 +42,9 @@ Sink SetSink(Sink sink) {
     return previous;
 }
 
-void SetQuiet(bool quiet) { g_quiet = quiet; }
+void SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 Capture::Capture() {
     _previous = SetSink([this](Level level, const std::string& text) {
@@ -40,7 +52,9 @@ Capture::Capture() {
     });
 }
 
-Capture::~Capture() { SetSink(std::move(_previous)); }
+Capture::~Capture() {
+    SetSink(std::move(_previous));
+}
 
 int Capture::Count(std::string_view text) const {
     int n = 0;

@@ -22,7 +22,7 @@ void SetQuiet(bool quiet);
 
 // Captures every line written while it lives; restores the previous sink on destruction.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -36,7 +36,7 @@ public:
     // How many lines contain the text.
     int Count(std::string_view text) const;
 
-private:
+  private:
     std::vector<Line> _lines;
     Sink _previous;
 };

@@ -21,16 +21,16 @@ float ClampValue(float value, float min, float max) {
     return value;
 }
 
-glm::vec2 Normalize(const glm::vec2& v) {
+glm::vec2 Normalize(glm::vec2 v) {
     const float length = glm::length(v);
     return length > 0.0f ? v / length : glm::vec2(0.0f);
 }
 
-void Normalize(glm::vec2& v) {
-    v = Normalize(std::as_const(v));
+void Normalize(glm::vec2* v) {
+    *v = Normalize(*v);
 }
 
-glm::vec3 Normalize(const glm::vec3& v) {
+glm::vec3 Normalize(glm::vec3 v) {
     const float length = glm::length(v);
     return length > 0.0f ? v / length : glm::vec3(0.0f);
 }
@@ -92,7 +92,7 @@ bool Inside(float value, float min, float max) {
     return min <= value && value <= max;
 }
 
-glm::vec2 RotatePoint(const glm::vec2& P, glm::vec2 Axis, float Angle) {
+glm::vec2 RotatePoint(glm::vec2 P, glm::vec2 Axis, float Angle) {
     const double radians = glm::radians(static_cast<double>(Angle));
     double c = std::cos(radians);
     double s = std::sin(radians);
@@ -106,17 +106,17 @@ glm::vec2 RotatePoint(const glm::vec2& P, glm::vec2 Axis, float Angle) {
     return Axis + glm::vec2(static_cast<float>(x * c - y * s), static_cast<float>(x * s + y * c));
 }
 
-void RotatePoint(glm::vec2& P, glm::vec2 Axis, float Angle) {
-    P = RotatePoint(std::as_const(P), Axis, Angle);
+void RotatePoint(glm::vec2* P, glm::vec2 Axis, float Angle) {
+    *P = RotatePoint(*P, Axis, Angle);
 }
 
 glm::vec2 RotateDirection(glm::vec2 D, float Angle) {
-    return Normalize(RotatePoint(std::as_const(D), glm::vec2(0.0f), Angle));
+    return Normalize(RotatePoint(D, glm::vec2(0.0f), Angle));
 }
 
 int GetTurnDirection(glm::vec2 direction, glm::vec2 targetDirection) {
-    const glm::vec2 leftTurn = RotatePoint(std::as_const(direction), glm::vec2(0.0f), 90.0f);
-    const glm::vec2 rightTurn = RotatePoint(std::as_const(direction), glm::vec2(0.0f), -90.0f);
+    const glm::vec2 leftTurn = RotatePoint(direction, glm::vec2(0.0f), 90.0f);
+    const glm::vec2 rightTurn = RotatePoint(direction, glm::vec2(0.0f), -90.0f);
     return glm::distance(targetDirection, leftTurn) < glm::distance(targetDirection, rightTurn)
                ? left
                : right;

@@ -2,10 +2,8 @@
 // Ground-plane geometry shared by all game play. A 2D point (x, y) is the world ground
 // position (x, z); angles are degrees and a positive turn goes from +x towards +y.
 //
-// Operations with an overwriting form come in pairs: the form taking a const reference
-// returns the result, the form taking a non-const reference overwrites it and returns
-// nothing. A non-const variable therefore selects the overwriting form; pass a copy or
-// std::as_const(v) to keep it.
+// Operations with an overwriting form come in pairs: the form taking a value returns the
+// result, the form taking a pointer overwrites what it points at, so the call site shows it.
 
 #include <span>
 #include <vector>
@@ -29,9 +27,9 @@ float VectorLength(glm::vec2 v);
 float VectorLength(glm::vec3 v);
 float ClampValue(float value, float min, float max);
 // A zero vector stays zero.
-glm::vec2 Normalize(const glm::vec2& v);
-void Normalize(glm::vec2& v);
-glm::vec3 Normalize(const glm::vec3& v);
+glm::vec2 Normalize(glm::vec2 v);
+void Normalize(glm::vec2* v);
+glm::vec3 Normalize(glm::vec3 v);
 glm::vec2 V2(glm::vec3 p);
 glm::vec3 V3(glm::vec2 q, float y);
 glm::vec2 MovePoint(glm::vec2 start, glm::vec2 stop, float distance);
@@ -52,8 +50,8 @@ bool IsBetween(float min, float max, float value);
 bool Inside(float value, float min, float max);
 
 // Rotation and angles.
-glm::vec2 RotatePoint(const glm::vec2& P, glm::vec2 Axis, float Angle);
-void RotatePoint(glm::vec2& P, glm::vec2 Axis, float Angle);
+glm::vec2 RotatePoint(glm::vec2 P, glm::vec2 Axis, float Angle);
+void RotatePoint(glm::vec2* P, glm::vec2 Axis, float Angle);
 glm::vec2 RotateDirection(glm::vec2 D, float Angle);
 // left (1) when targetDirection is nearer the +90° turn of direction, else right (-1).
 int GetTurnDirection(glm::vec2 direction, glm::vec2 targetDirection);
@@ -123,13 +121,13 @@ glm::vec3 GetNearPoint(glm::vec3 point, std::span<const glm::vec3> points);
 glm::vec2 GetNearPoint(glm::vec2 point, std::span<const glm::vec2> points);
 
 // Limits. The vector forms clamp a component to [-|limit|, +|limit|].
-float ApplyLimit(const float& value, float minLimit, float maxLimit);
-void ApplyLimit(float& value, float minLimit, float maxLimit);
-glm::vec2 ApplyLimit(const glm::vec2& v, float xLimit, float yLimit);
-void ApplyLimit(glm::vec2& v, float xLimit, float yLimit);
-glm::vec2 ApplyXLimit(const glm::vec2& v, float limit);
-void ApplyXLimit(glm::vec2& v, float limit);
-glm::vec2 ApplyYLimit(const glm::vec2& v, float limit);
-void ApplyYLimit(glm::vec2& v, float limit);
+float ApplyLimit(float value, float minLimit, float maxLimit);
+void ApplyLimit(float* value, float minLimit, float maxLimit);
+glm::vec2 ApplyLimit(glm::vec2 v, float xLimit, float yLimit);
+void ApplyLimit(glm::vec2* v, float xLimit, float yLimit);
+glm::vec2 ApplyXLimit(glm::vec2 v, float limit);
+void ApplyXLimit(glm::vec2* v, float limit);
+glm::vec2 ApplyYLimit(glm::vec2 v, float limit);
+void ApplyYLimit(glm::vec2* v, float limit);
 
 }  // namespace Geom

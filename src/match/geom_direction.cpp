@@ -15,7 +15,7 @@ GD PointDirection(glm::vec2 point, glm::vec2 LinePoint, glm::vec2 LineVector, fl
     const float dB = glm::distance(C, LinePoint - LineVector);
     if (glm::distance(point, C) < half) return dA < dB ? GD::front : GD::back;
 
-    const glm::vec2 P = RotatePoint(std::as_const(LineVector), glm::vec2(0.0f), -90.0f);
+    const glm::vec2 P = RotatePoint(LineVector, glm::vec2(0.0f), -90.0f);
     const glm::vec2 G = PointLineClosest(point, LinePoint, P);
     const bool towardsRight = glm::distance(G, LinePoint + P) < glm::distance(G, LinePoint - P);
     const bool onCross = glm::distance(point, G) < half;
@@ -37,7 +37,7 @@ GD PointDir(glm::vec2 point, glm::vec2 linePoint, glm::vec2 lineVector, float FB
     const float dB = glm::distance(C, linePoint - lineVector);
     if (glm::distance(C, point) < FBWidth * 0.5f) return dB > dA ? GD::front : GD::back;
 
-    const glm::vec2 N = Normalize(RotatePoint(std::as_const(lineVector), glm::vec2(0.0f), 90.0f));
+    const glm::vec2 N = Normalize(RotatePoint(lineVector, glm::vec2(0.0f), 90.0f));
     const glm::vec2 E = PointLineClosest(point, linePoint, N);
     const bool onCross = glm::distance(E, point) < LRWidth * 0.5f;
     const bool leftSide = glm::distance(E, linePoint - N) > glm::distance(E, linePoint + N);

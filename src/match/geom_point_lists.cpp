@@ -90,36 +90,36 @@ glm::vec2 GetNearPoint(glm::vec2 point, std::span<const glm::vec2> points) {
     return Nearest(point, points);
 }
 
-float ApplyLimit(const float& value, float minLimit, float maxLimit) {
+float ApplyLimit(float value, float minLimit, float maxLimit) {
     if (value > maxLimit) return maxLimit;
     if (value < minLimit) return minLimit;
     return value;
 }
 
-void ApplyLimit(float& value, float minLimit, float maxLimit) {
-    value = ApplyLimit(std::as_const(value), minLimit, maxLimit);
+void ApplyLimit(float* value, float minLimit, float maxLimit) {
+    *value = ApplyLimit(*value, minLimit, maxLimit);
 }
 
-glm::vec2 ApplyLimit(const glm::vec2& v, float xLimit, float yLimit) {
+glm::vec2 ApplyLimit(glm::vec2 v, float xLimit, float yLimit) {
     return {SymmetricClamp(v.x, xLimit), SymmetricClamp(v.y, yLimit)};
 }
 
-void ApplyLimit(glm::vec2& v, float xLimit, float yLimit) {
-    v = ApplyLimit(std::as_const(v), xLimit, yLimit);
+void ApplyLimit(glm::vec2* v, float xLimit, float yLimit) {
+    *v = ApplyLimit(*v, xLimit, yLimit);
 }
 
-glm::vec2 ApplyXLimit(const glm::vec2& v, float limit) {
+glm::vec2 ApplyXLimit(glm::vec2 v, float limit) {
     return {SymmetricClamp(v.x, limit), v.y};
 }
-void ApplyXLimit(glm::vec2& v, float limit) {
-    v = ApplyXLimit(std::as_const(v), limit);
+void ApplyXLimit(glm::vec2* v, float limit) {
+    *v = ApplyXLimit(*v, limit);
 }
 
-glm::vec2 ApplyYLimit(const glm::vec2& v, float limit) {
+glm::vec2 ApplyYLimit(glm::vec2 v, float limit) {
     return {v.x, SymmetricClamp(v.y, limit)};
 }
-void ApplyYLimit(glm::vec2& v, float limit) {
-    v = ApplyYLimit(std::as_const(v), limit);
+void ApplyYLimit(glm::vec2* v, float limit) {
+    *v = ApplyYLimit(*v, limit);
 }
 
 }  // namespace Geom

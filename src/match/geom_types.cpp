@@ -42,8 +42,8 @@ void Segment::Scale(float rate) {
 
 void Segment::Rotate(float angle) {
     const glm::vec2 middle = center();
-    Geom::RotatePoint(start, middle, angle);
-    Geom::RotatePoint(stop, middle, angle);
+    Geom::RotatePoint(&start, middle, angle);
+    Geom::RotatePoint(&stop, middle, angle);
 }
 
 glm::vec2 Region::direction() const {

@@ -53,9 +53,9 @@ TEST(GeomLimits, ScalarLimitByValueAndInPlace) {
     };
     for (const Case& c : std::vector<Case>{{-1.0f, 0.0f}, {0.5f, 0.5f}, {3.0f, 2.0f}}) {
         SCOPED_TRACE(c.value);
-        EXPECT_FLOAT_EQ(Geom::ApplyLimit(std::as_const(c.value), 0.0f, 2.0f), c.expected);
+        EXPECT_FLOAT_EQ(Geom::ApplyLimit(c.value, 0.0f, 2.0f), c.expected);
         float value = c.value;
-        Geom::ApplyLimit(value, 0.0f, 2.0f);
+        Geom::ApplyLimit(&value, 0.0f, 2.0f);
         EXPECT_FLOAT_EQ(value, c.expected);
     }
 }
@@ -69,9 +69,9 @@ TEST(GeomLimits, ComponentLimitsAreSymmetricAroundZero) {
     EXPECT_TRUE(Near(Geom::ApplyYLimit(v, 4.0f), {5.0f, -4.0f}));
 
     glm::vec2 both = v, onlyX = v, onlyY = v;
-    Geom::ApplyLimit(both, 2.0f, 3.0f);
-    Geom::ApplyXLimit(onlyX, -1.0f);
-    Geom::ApplyYLimit(onlyY, 4.0f);
+    Geom::ApplyLimit(&both, 2.0f, 3.0f);
+    Geom::ApplyXLimit(&onlyX, -1.0f);
+    Geom::ApplyYLimit(&onlyY, 4.0f);
     EXPECT_TRUE(Near(both, {2.0f, -3.0f}));
     EXPECT_TRUE(Near(onlyX, {1.0f, -7.0f}));
     EXPECT_TRUE(Near(onlyY, {5.0f, -4.0f}));

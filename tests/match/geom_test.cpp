@@ -17,10 +17,10 @@ TEST(GeomBasics, NormalizeKeepsZeroAndOverwritesInPlace) {
     EXPECT_TRUE(Near(Geom::Normalize(glm::vec2(3.0f, 4.0f)), {0.6f, 0.8f}));
 
     glm::vec2 v(0.0f, -5.0f);
-    Geom::Normalize(v);
+    Geom::Normalize(&v);
     EXPECT_TRUE(Near(v, {0.0f, -1.0f}));
     glm::vec2 zero(0.0f);
-    Geom::Normalize(zero);
+    Geom::Normalize(&zero);
     EXPECT_TRUE(Near(zero, glm::vec2(0.0f)));
 }
 
@@ -82,7 +82,7 @@ TEST(GeomRotation, PositiveAnglesTurnXTowardsY) {
         SCOPED_TRACE(c.angle);
         EXPECT_TRUE(Near(Geom::RotatePoint(c.point, c.axis, c.angle), c.expected));
         glm::vec2 p = c.point;
-        Geom::RotatePoint(p, c.axis, c.angle);
+        Geom::RotatePoint(&p, c.axis, c.angle);
         EXPECT_TRUE(Near(p, c.expected));
     }
     // Quarter turns are exact.

@@ -1,0 +1,40 @@
+#pragma once
+// One competition career as its save file holds it.
+
+#include <memory>
+#include <vector>
+
+#include "core/nrbf/graph.h"
+#include "data/data_match.h"
+#include "data/data_org.h"
+#include "data/data_player_stats.h"
+#include "data/data_squad.h"
+#include "data/data_team.h"
+
+class GameData {
+  public:
+    static constexpr int version = 1;
+
+    int fileVersion = version;
+    Phase phase = Phase::none;
+    int score = 0;
+    bool eliminated = false;
+    bool achievementOk = false;
+    int parentOrg_id = 0;
+    int org_id = 0;
+    int week = 0;
+    int weekCount = 0;
+    std::vector<DataMatchPtr> matches;
+    int team_id = 0;
+    DataSquadPtr squad;
+    std::vector<DataPlayerStatsPtr> playerStats;
+
+    // Filled only by the saved-games list, for display; never saved.
+    DataOrgPtr org;
+    DataTeamPtr team;
+
+    static constexpr const char* kClassName = "GameData";
+    nrbf::ObjectRef ToNrbf() const;
+    static std::shared_ptr<GameData> FromNrbf(const nrbf::ObjectRef& object, std::string* error);
+};
+using GameDataPtr = std::shared_ptr<GameData>;

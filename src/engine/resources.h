@@ -1,0 +1,54 @@
+#pragma once
+// One store for everything the game loads by path ("datas/teams", "flags/es"). A real file under
+// one of the search roots (assets/ first, then content/) wins; otherwise a registered generator
+// makes the resource, so procedural content can be replaced by a file later.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+};
+
+// A texture as the game sees it: its pixels, uploaded to the GPU by the renderer on first use.
+struct Texture {
+    std::string path;
+    Image image;
+};
+using TextureRef = std::shared_ptr<Texture>;
+
+namespace resources {
+
+// Replaces the folders searched for real files, in order.
+void SetSearchRoots(std::vector<std::filesystem::path> roots);
+const std::vector<std::filesystem::path>& SearchRoots();
+// assets/ then content/ of the game's data root, found next to the program or in the source tree.
+std::vector<std::filesystem::path> DefaultSearchRoots();
+
+// A resource path is relative, with no "..", empty or absolute parts: data can never reach
+// outside the search roots.
+bool IsSafePath(std::string_view path);
+
+// The text at path (any of .json, .txt, .bytes, .csv, or no extension), or nothing.
+std::optional<std::string> LoadText(std::string_view path);
+
+using TextureGenerator = std::function<std::optional<Image>(std::string_view path)>;
+// Generators answer for every path starting with prefix; the longest matching prefix wins.
+void RegisterTextureGenerator(std::string prefix, TextureGenerator generator);
+// The texture at path from a file (.png, .jpg, .tga, .bmp) or a generator, cached by path;
+// null when neither has it.
+TextureRef LoadTexture(std::string_view path);
+void ClearCache();
+
+}  // namespace resources
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// A fresh temporary directory for one test, removed with everything in it afterwards.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/data_file.h"
+
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "setpiece-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data());
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& path() const { return _path; }
+    std::string operator/(const std::string& name) const { return _path + "/" + name; }
+
+  private:
+    std::string _path;
+};
+
+// Points the record files at a scratch directory for the life of a test.
+class ScratchDataDir : public ScratchDir {
+  public:
+    ScratchDataDir() { DataFile::Configure(DataFile::DesktopPlatform(path())); }
+    ~ScratchDataDir() { DataFile::Configure(DataFile::DesktopPlatform(path() + "-gone")); }
+};
