@@ -18,7 +18,7 @@ DataOrgPtr CreateOrg(const std::string& code);
 std::vector<DataOrgPtr> CreateOrgs(TeamType team_type);
 
 DataTeamPtr CreateTeam(int team_id);
-std::vector<DataTeamPtr> CreateTeamsOfOrg(int org_id);
+std::vector<DataTeamPtr> CreateTeams(int org_id);
 std::vector<DataTeamPtr> CreateTeams(TeamType team_type);
 std::vector<DataTeamPtr> CreateTeams(TeamType team_type, Zone zone);
 
