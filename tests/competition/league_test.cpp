@@ -161,6 +161,9 @@ class LeagueLoadTest : public LeagueTest {
     void SetUp() override {
         LeagueTest::SetUp();
         std::filesystem::create_directories(_resources / "datas");
+        for (const char* empty : {"organizations", "players", "tactics"}) {
+            std::ofstream(_resources / ("datas/" + std::string(empty) + ".json")) << "[]";
+        }
         std::ofstream json(_resources / "datas/teams.json");
         json << "[";
         for (int id = 1; id <= 6; ++id) {
