@@ -41,7 +41,8 @@ void enterCups(const Catalogue& cat, const ClubGroup& g, std::vector<Club*>& clu
     }
 }
 
-void checkFieldSize(const Catalogue& cat, std::vector<Club>& clubs, const std::string& kod) {
+// Checks a club competition's size and seeds its pots by the strength of its slot.
+void seedClubField(const Catalogue& cat, std::vector<Club>& clubs, const std::string& kod) {
     const OrgDef& org = cat.org(kod);
     std::vector<Team*> field;
     for (Club& c : clubs) {
@@ -109,7 +110,7 @@ std::vector<Club> makeClubs(const Catalogue& cat, Rng& rng, ShortNames& shortNam
         enterCups(cat, cat.clubGroups[gi], members);
     }
     for (const OrgDef& org : cat.orgs) {
-        if (org.takimTur == kClub) checkFieldSize(cat, clubs, org.kod);
+        if (org.takimTur == kClub) seedClubField(cat, clubs, org.kod);
     }
     return clubs;
 }
