@@ -78,6 +78,7 @@ void Object::MarkDestroyed() {
 }
 
 void Object::NotifyDestroy() {
+    _destroyNotified = true;
     // By index: a handler may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i].get();

@@ -83,7 +83,7 @@ class Object {
 
     void Attach(std::unique_ptr<Component> component);
     void MarkDestroyed();
-    // OnDestroy for the components that were awoken.
+    // OnDestroy for the components that were awoken; once.
     void NotifyDestroy();
     void RemoveChild(Object* child);
     bool IsSelfOrAncestorOf(const Object* other) const;
@@ -101,6 +101,7 @@ class Object {
     Transform _transform{*this};
     bool _activeSelf = true;
     bool _destroyed = false;
+    bool _destroyNotified = false;
     Object* _parent = nullptr;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -100,35 +100,30 @@ void Scene::CollectComponents(std::vector<Component*>& out) const {
     }
 }
 
-bool Scene::FlushDestroyed() {
+bool Scene::NotifyDestroyRequests() {
     if (_destroyRequests.empty()) return false;
-    // Objects added under a destroyed one after the request go with it.
-    for (Object* object : std::exchange(_destroyRequests, {})) object->MarkDestroyed();
-
-    // Only what is marked now goes in this pass; OnDestroy may ask for more, handled next pass.
-    std::vector<Object*> going;
-    for (const auto& object : _objects) {
-        if (object->destroyed()) going.push_back(object.get());
-    }
-    std::sort(going.begin(), going.end());
-    auto isGoing = [&](const Object* o) {
-        return std::binary_search(going.begin(), going.end(), o);
-    };
-    std::erase_if(_awaitingAwake, [&](Component* c) { return isGoing(&c->object()); });
-
-    // By index: an OnDestroy handler may create objects.
+    _destroyRequests.clear();
+    // By index: a handler may create objects.
     for (size_t i = 0; i < _objects.size(); ++i) {
-        if (isGoing(_objects[i].get())) _objects[i]->NotifyDestroy();
+        Object& object = *_objects[i];
+        if (object.destroyed() && !object._destroyNotified) object.NotifyDestroy();
     }
-    std::erase_if(_objects, [&](const std::unique_ptr<Object>& o) { return isGoing(o.get()); });
     return true;
+}
+
+void Scene::FreeDestroyed() {
+    auto going = [](const Object& o) { return o._destroyNotified; };
+    std::erase_if(_awaitingAwake, [&](Component* c) { return going(c->object()); });
+    std::erase_if(_objects, [&](const std::unique_ptr<Object>& o) { return going(*o); });
 }
 
 void Scene::DestroyAll() {
     for (const auto& object : _objects) object->MarkDestroyed();
     // Objects created by OnDestroy handlers are freed with the rest without a callback.
     const size_t count = _objects.size();
-    for (size_t i = 0; i < count; ++i) _objects[i]->NotifyDestroy();
+    for (size_t i = 0; i < count; ++i) {
+        if (!_objects[i]->_destroyNotified) _objects[i]->NotifyDestroy();
+    }
     _destroyRequests.clear();
     _awaitingAwake.clear();
     _roots.clear();
@@ -196,15 +191,17 @@ void Scenes::CollectComponents(std::vector<Component*>& out) {
 }
 
 void Scenes::FlushDestroyed() {
-    // OnDestroy handlers may destroy more; a bounded number of passes keeps a handler that
-    // keeps asking from hanging the frame.
+    // OnDestroy handlers may destroy more, in any scene. Nothing is freed until every handler
+    // has run, so a handler may still touch what went before it. A bounded number of passes
+    // keeps handlers that keep asking from hanging the frame.
     constexpr int kMaxPasses = 16;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool any = false;
-        for (const auto& scene : State().loaded) any = scene->FlushDestroyed() || any;
-        if (!any) return;
+    bool any = true;
+    for (int pass = 0; any && pass < kMaxPasses; ++pass) {
+        any = false;
+        for (const auto& scene : State().loaded) any = scene->NotifyDestroyRequests() || any;
     }
-    log::Warning("Objects kept destroying others; the rest go next frame");
+    if (any) log::Warning("Objects kept destroying others; the rest go next frame");
+    for (const auto& scene : State().loaded) scene->FreeDestroyed();
 }
 
 void Scenes::ApplyPendingLoads() {

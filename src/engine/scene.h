@@ -51,8 +51,10 @@ class Scene {
     void ComponentAdded(Component* component);
     void RequestDestroy(Object* object);
     void CollectComponents(std::vector<Component*>& out) const;
-    // OnDestroy for the objects asked to go, then frees them. True if any went.
-    bool FlushDestroyed();
+    // OnDestroy for the objects asked to go since the last call; false if there were none.
+    bool NotifyDestroyRequests();
+    // Frees the objects whose OnDestroy has run.
+    void FreeDestroyed();
     void DestroyAll();
 
     std::string _name;

@@ -37,7 +37,8 @@ TEST_F(DeferredDestroy, InsideUpdateIsSafeAndSilencesTheDestroyed) {
     };
     RunFrames(2);
 
-    EXPECT_EQ(Matching("killer"), (Journal{"killer FixedUpdate", "killer Update", "killer OnDestroy"}));
+    EXPECT_EQ(Matching("killer"),
+              (Journal{"killer FixedUpdate", "killer Update", "killer OnDestroy"}));
     EXPECT_EQ(Matching("victim"), (Journal{"victim FixedUpdate", "victim OnDestroy"}));
     EXPECT_EQ(Matching("limb"), (Journal{"limb FixedUpdate", "limb OnDestroy"}));
     // Never awoken, so no OnDestroy either.

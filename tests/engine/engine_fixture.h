@@ -18,12 +18,12 @@ namespace engine::test {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
 
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
     void Update() override {
@@ -36,7 +36,7 @@ protected:
     void OnTriggerEnter(const TriggerHit& t) override { Note("Trigger " + t.otherName); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const std::string& what) { _journal.push_back(_label + " " + what); }
 
     Journal& _journal;
@@ -44,7 +44,7 @@ private:
 };
 
 class LoopTest : public ::testing::Test {
-protected:
+  protected:
     explicit LoopTest(LoopSettings settings = FixedFrames(0.02))
         : loop(std::make_unique<AppLoop>(settings)) {}
 

@@ -11,22 +11,22 @@ using Frames = std::vector<int64_t>;
 
 // Notes the frame of every call it runs.
 class Alarm : public Component {
-public:
+  public:
     Alarm(Frames& rang, Frames& others) : _rang(rang), _others(others) {}
 
-protected:
+  protected:
     void Awake() override {
         RegisterCall("Ring", [this] { _rang.push_back(Time::frameCount()); });
         RegisterCall("Other", [this] { _others.push_back(Time::frameCount()); });
     }
 
-private:
+  private:
     Frames& _rang;
     Frames& _others;
 };
 
 class DelayedCalls : public LoopTest {
-protected:
+  protected:
     Alarm* MakeAlarm(const std::string& scene = "alarm") {
         Alarm* alarm = nullptr;
         LoadBuilt(scene, [&](Scene& s) {
@@ -57,10 +57,10 @@ TEST_P(DelayedCallScale, FiresOnceAtTheFrameGameTimeReachesIt) {
     EXPECT_FALSE(alarm->IsInvoking("Ring"));
 }
 
-// Scheduled after frame 0 for 0.1 s later; at scale s, frame n runs at game time 0.02 s * s * (n + 1).
+// Scheduled after frame 0 for 0.1 s later; at scale s, frame n runs at game time 0.02 s * s * (n +
+// 1).
 INSTANTIATE_TEST_SUITE_P(TimeScale, DelayedCallScale,
-                         ::testing::Values(ScaleCase{1, 5}, ScaleCase{0.5f, 10},
-                                           ScaleCase{2, 3}));
+                         ::testing::Values(ScaleCase{1, 5}, ScaleCase{0.5f, 10}, ScaleCase{2, 3}));
 
 TEST_F(DelayedCalls, PausedTimeHoldsThemBack) {
     Alarm* alarm = MakeAlarm();
@@ -90,17 +90,23 @@ TEST_F(DelayedCalls, CancelByNameOrAll) {
     EXPECT_EQ(others.size(), 1u);
 }
 
-TEST_F(DelayedCalls, ACallMayCancelOneDueInTheSameFrame) {
+TEST_F(DelayedCalls, ACallMayCancelOrDestroyOneDueInTheSameFrame) {
     Alarm* alarm = MakeAlarm();
-    alarm->RegisterCall("Ring", [this, alarm] {
+    Frames otherRang, otherOthers;
+    Alarm* second =
+        alarm->scene().CreateObject("second")->AddComponent<Alarm>(otherRang, otherOthers);
+    alarm->RegisterCall("Ring", [this, alarm, second] {
         rang.push_back(Time::frameCount());
         alarm->CancelInvoke("Other");
+        Destroy(&second->object());
     });
     alarm->Invoke("Other", 0.1f);
+    second->Invoke("Ring", 0.1f);
     alarm->Invoke("Ring", 0.09f);  // due earlier in the same frame
     RunFrames(10);
     EXPECT_EQ(rang.size(), 1u);
     EXPECT_TRUE(others.empty());
+    EXPECT_TRUE(otherRang.empty());
 }
 
 TEST_F(DelayedCalls, DroppedWhenTheObjectIsDestroyedInTheFrameTheyAreDue) {
@@ -127,7 +133,8 @@ TEST_F(DelayedCalls, DroppedWhenTheSceneUnloads) {
             Invoke("Ring", 0.1f);
         }
     };
-    LoadBuilt("first", [&](Scene& s) { s.CreateObject("clock")->AddComponent<Counting>()->rings = &rings; });
+    LoadBuilt("first",
+              [&](Scene& s) { s.CreateObject("clock")->AddComponent<Counting>()->rings = &rings; });
     RunFrames(1);
     LoadBuilt("second", [](Scene&) {});
     RunFrames(20);

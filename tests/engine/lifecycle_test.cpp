@@ -37,7 +37,7 @@ struct StepCase {
 };
 
 class FixedStepCount : public LoopTest, public ::testing::WithParamInterface<StepCase> {
-protected:
+  protected:
     FixedStepCount() : LoopTest(FixedFrames(GetParam().frameDelta)) {}
 };
 
@@ -52,7 +52,8 @@ TEST_P(FixedStepCount, AccumulatesScaledTimeIntoSteps) {
             ++*steps;
         }
     };
-    LoadBuilt("steps", [&](Scene& s) { s.CreateObject("a")->AddComponent<Stepper>()->steps = &steps; });
+    LoadBuilt("steps",
+              [&](Scene& s) { s.CreateObject("a")->AddComponent<Stepper>()->steps = &steps; });
     Time::SetTimeScale(c.timeScale);
     RunFrames(1);  // Start happens after the fixed steps of this frame
     steps = 0;
@@ -62,13 +63,13 @@ TEST_P(FixedStepCount, AccumulatesScaledTimeIntoSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FixedStepCount,
-                         ::testing::Values(StepCase{0.02, 1, 10, 10},     // one per frame
-                                           StepCase{0.05, 1, 10, 25},     // 2.5 per frame
-                                           StepCase{0.01, 1, 10, 5},      // every other frame
-                                           StepCase{1.0 / 60, 1, 59, 50}, // one second
-                                           StepCase{0.5, 1, 3, 24},       // capped at 8
-                                           StepCase{0.02, 0.5f, 10, 5},   // slowed
-                                           StepCase{0.02, 0, 10, 0}));    // paused
+                         ::testing::Values(StepCase{0.02, 1, 10, 10},      // one per frame
+                                           StepCase{0.05, 1, 10, 25},      // 2.5 per frame
+                                           StepCase{0.01, 1, 10, 5},       // every other frame
+                                           StepCase{1.0 / 60, 1, 59, 50},  // one second
+                                           StepCase{0.5, 1, 3, 24},        // capped at 8
+                                           StepCase{0.02, 0.5f, 10, 5},    // slowed
+                                           StepCase{0.02, 0, 10, 0}));     // paused
 
 TEST_F(Lifecycle, CallbacksReachOnlyEnabledComponentsOfActiveObjects) {
     Object* hiddenParent = nullptr;
@@ -112,7 +113,8 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     };
     journal.clear();
     RunFrames(2);
-    EXPECT_EQ(Matching("late"), (Journal{"late Awake", "late Start", "late Update", "late LateUpdate"}));
+    EXPECT_EQ(Matching("late"),
+              (Journal{"late Awake", "late Start", "late Update", "late LateUpdate"}));
     // Awake came at once, inside the spawner's Update.
     auto awake = std::find(journal.begin(), journal.end(), "late Awake");
     ASSERT_NE(awake, journal.begin());
@@ -126,9 +128,9 @@ TEST_F(Lifecycle, AwakeWaitsForTheWholeTemplate) {
         void Awake() override { *seen = object().childCount(); }
     };
     const ObjectTemplate tree{"tree", [&](Object& root) {
-        root.AddComponent<CountsChildren>()->seen = &childrenSeen;
-        root.scene().CreateObject("branch", &root);
-    }};
+                                  root.AddComponent<CountsChildren>()->seen = &childrenSeen;
+                                  root.scene().CreateObject("branch", &root);
+                              }};
     Scene scene("standalone");
     Object* made = scene.Instantiate(tree, {1, 2, 3}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(childrenSeen, 1);

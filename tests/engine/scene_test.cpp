@@ -8,7 +8,7 @@ namespace engine::test {
 namespace {
 
 class SceneLoading : public LoopTest {
-protected:
+  protected:
     SceneLoading() {
         for (const char* name : {"pitch", "stand", "menu"}) {
             Scenes::Register(name, [this, name](Scene& s) {
@@ -74,7 +74,7 @@ TEST_F(SceneLoading, UnknownNameLogsAnErrorAndChangesNothing) {
 //                      └─ keeper (a second, later one)
 //                bench ── striker
 class Finding : public ::testing::Test {
-protected:
+  protected:
     Finding() {
         team = scene.CreateObject("team");
         keeper = scene.CreateObject("keeper", team);

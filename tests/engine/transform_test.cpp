@@ -8,8 +8,8 @@ namespace {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(glm::length(actual - expected), 0, tolerance)
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 // Same rotation, whichever sign the quaternion has.
@@ -18,7 +18,7 @@ void ExpectSameRotation(const glm::quat& a, const glm::quat& b) {
 }
 
 class Transforms : public ::testing::Test {
-protected:
+  protected:
     Transforms() {
         parent = scene.CreateObject("parent");
         parent->transform().SetLocalPosition({10, 0, -5});
@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
                       EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
                       EulerCase{{0, -90, 0}, {-1, 0, 0}, {0, 0, 1}},
-                      EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},   // straight down
-                      EulerCase{{-90, 0, 0}, {0, 1, 0}, {1, 0, 0}},   // straight up
-                      EulerCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},   // z before y
-                      EulerCase{{90, 90, 0}, {0, -1, 0}, {0, 0, -1}}, // x before y
+                      EulerCase{{90, 0, 0}, {0, -1, 0}, {1, 0, 0}},    // straight down
+                      EulerCase{{-90, 0, 0}, {0, 1, 0}, {1, 0, 0}},    // straight up
+                      EulerCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},    // z before y
+                      EulerCase{{90, 90, 0}, {0, -1, 0}, {0, 0, -1}},  // x before y
                       EulerCase{{0, 450, 0}, {1, 0, 0}, {0, 0, -1}}));
 
 TEST(EulerRead, KnownAnglesComeBackInRange) {
