@@ -10,7 +10,9 @@
 //   LateUpdate    each frame, after every Update and the delayed calls
 //   OnCollisionEnter / OnTriggerEnter   on contact, after the physics step
 //   OnDestroy     when the object goes (end of the frame, or its scene unloads)
-// Every callback but OnDestroy goes only to enabled components of active, live objects.
+// Awake and OnDestroy come whether the component is enabled or not; the others go only to
+// enabled components of active, live objects. Delayed calls (Invoke) run while the component
+// lives, even when it is disabled or its object inactive.
 
 #include <cstdint>
 #include <functional>
