@@ -4,12 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
+#include "core/data_file.h"
+#include "core/settings.h"
 #include "engine/app_loop.h"
 #include "engine/engine_options.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
+#include "match/geom_random.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine("setpiece");
@@ -30,7 +34,13 @@ int main(int argc, char** argv) {
 
     const uint64_t seed = engine::ChooseSeed(options);
     engine::log::Info("seed " + std::to_string(seed));
-    // GAME: seed the shared random source with `seed` here, before any scene is built.
+    Geom::Seed(static_cast<uint32_t>(seed));
+    App::Initialize();
+    DataFile::Configure(DataFile::DesktopPlatform(options.dataDir));
+    // The settings are read where the menu scene will read them once it exists.
+    if (Status loaded = Settings::Load(); !loaded.ok()) {
+        engine::log::Warning("settings could not be saved: " + loaded.message());
+    }
 
     engine::AppLoop loop(engine::LoopSettingsFor(options));
     std::unique_ptr<engine::Window> window;
