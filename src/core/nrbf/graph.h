@@ -14,7 +14,8 @@ namespace nrbf {
 struct MemberType {
     enum Kind { Int32, Boolean, String, Int32Array, Class, ClassArray };
     Kind kind = Int32;
-    // Class: the member's class ("Phase", "DataSquad"); ClassArray: the element class ("DataMatch").
+    // Class: the member's class ("Phase", "DataSquad"); ClassArray: the element class
+    // ("DataMatch").
     std::string className;
 
     bool operator==(const MemberType&) const = default;
@@ -41,5 +42,11 @@ struct ClassObject {
 
     const Member* Find(const std::string& name) const;
 };
+
+// "Int32", "Boolean", "String", "Int32[]", the class name, or the element class name + "[]".
+std::string TypeName(const MemberType& type);
+
+// Same classes, members, types and values, following references by content (not identity).
+bool Equivalent(const ClassObject& a, const ClassObject& b);
 
 }  // namespace nrbf
