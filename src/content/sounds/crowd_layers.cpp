@@ -43,14 +43,30 @@ Stereo Babble(uint64_t seed, float seconds, float brightness) {
         Biquad low = Biquad::LowPass(1400 * brightness), high = Biquad::HighPass(180);
         Wander swell(base + 1, 1.6f, 0.7f, 1.0f);
         for (float& s : samples) s = high.Process(low.Process(pink.Next())) * swell.Next();
+        std::vector<Biquad> bands;
+        std::vector<Wander> syllables;
+        Random random(base + 10);
+        // Syllables come a few a second: their level is stepped once per block.
+        constexpr size_t kBlock = 32;
         for (int k = 0; k < kTalkers; ++k) {
-            Random random(base + 10 + uint64_t(k));
-            Biquad band =
-                Biquad::BandPass(random.Range(300, 2000) * brightness, random.Range(2, 4));
-            Wander syllables(base + 50 + uint64_t(k), random.Range(0.12f, 0.25f), 0, 1);
-            for (float& s : samples) {
-                const float x = syllables.Next();
-                s += 0.6f * band.Process(random.Bipolar()) * x * x;
+            bands.push_back(
+                Biquad::BandPass(random.Range(300, 2000) * brightness, random.Range(2, 4)));
+            syllables.emplace_back(base + 50 + uint64_t(k), random.Range(0.12f, 0.25f), 0, 1,
+                                   kRate / kBlock);
+        }
+        float gains[kTalkers];
+        for (size_t block = 0; block < samples.size(); block += kBlock) {
+            for (int k = 0; k < kTalkers; ++k) {
+                const float x = syllables[size_t(k)].Next();
+                gains[k] = 0.6f * x * x;
+            }
+            // Talkers side by side in the inner loop: their filters run in parallel.
+            for (size_t i = block; i < std::min(block + kBlock, samples.size()); ++i) {
+                float sum = 0;
+                for (int k = 0; k < kTalkers; ++k) {
+                    sum += gains[k] * bands[size_t(k)].Process(random.Bipolar());
+                }
+                samples[i] += sum;
             }
         }
         // Distance takes the hiss off a crowd.

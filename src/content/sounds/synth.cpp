@@ -94,8 +94,8 @@ float PinkNoise::Next() {
     return pink * 0.11f;
 }
 
-Wander::Wander(uint64_t seed, float period, float low, float high)
-    : _random(seed), _period(period), _low(low), _high(high) {
+Wander::Wander(uint64_t seed, float period, float low, float high, float stepsPerSecond)
+    : _random(seed), _period(period), _low(low), _high(high), _stepsPerSecond(stepsPerSecond) {
     _to = _random.Range(_low, _high);
     PickTarget();
 }
@@ -103,7 +103,8 @@ Wander::Wander(uint64_t seed, float period, float low, float high)
 void Wander::PickTarget() {
     _from = _to;
     _to = _random.Range(_low, _high);
-    _length = std::max<size_t>(1, Frames(_period * _random.Range(0.5f, 1.5f)));
+    const float seconds = _period * _random.Range(0.5f, 1.5f);
+    _length = std::max<size_t>(1, size_t(std::lround(seconds * _stepsPerSecond)));
     _frame = 0;
 }
 

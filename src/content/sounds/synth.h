@@ -64,14 +64,15 @@ class PinkNoise {
 // seconds (give or take half), joined smoothly: crowd swells and the rhythm of chatter.
 class Wander {
   public:
-    Wander(uint64_t seed, float period, float low, float high);
+    // Next is called stepsPerSecond times a second: every sample unless told otherwise.
+    Wander(uint64_t seed, float period, float low, float high, float stepsPerSecond = kRate);
     float Next();
 
   private:
     void PickTarget();
 
     Random _random;
-    float _period, _low, _high;
+    float _period, _low, _high, _stepsPerSecond;
     float _from, _to;
     size_t _frame = 0, _length = 1;
 };
