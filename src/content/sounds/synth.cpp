@@ -118,10 +118,6 @@ float Sine(float phase) {
     return std::sin(kTwoPi * phase);
 }
 
-float Triangle(float phase) {
-    return 1 - 4 * std::abs(phase - 0.5f);
-}
-
 float Saw(float phase, float increment) {
     return 2 * phase - 1 - PolyBlep(phase, increment);
 }

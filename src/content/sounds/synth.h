@@ -93,7 +93,6 @@ class Phase {
     float _phase;
 };
 float Sine(float phase);
-float Triangle(float phase);
 // Band-limited (polyBLEP) saw and pulse; increment is hz / kRate.
 float Saw(float phase, float increment);
 float Pulse(float phase, float increment, float width);

@@ -45,11 +45,6 @@ void Mixer::SetMasterVolume(float volume) {
     _masterVolume = ClampVolume(volume);
 }
 
-float Mixer::masterVolume() const {
-    std::lock_guard lock(_mutex);
-    return _masterVolume;
-}
-
 void Mixer::Mix(float* out, int frameCount) {
     if (frameCount <= 0) return;
     std::fill(out, out + size_t(frameCount) * kChannels, 0.0f);

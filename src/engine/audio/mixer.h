@@ -25,8 +25,6 @@ class Mixer {
     bool IsPlaying(VoiceId voice) const;
 
     void SetMasterVolume(float volume);
-    float masterVolume() const;
-    int outputRate() const { return _outputRate; }
 
     // Writes frameCount interleaved stereo frames to out (replacing what was there) and moves
     // every voice on. Output is limited to [-1, 1].
