@@ -26,15 +26,15 @@ void PutLittleEndian(std::vector<char>& out, uint32_t value, int bytes) {
 }  // namespace
 
 std::optional<AudioClip> ReadWavFile(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes) == nullptr) {
         return Unreadable(file, SDL_GetError());
     }
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(format.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
                           Uint8(channels), AudioClip::kSampleRate) < 0) {
         SDL_FreeWAV(data);
         return Unreadable(file, SDL_GetError());
