@@ -1,8 +1,23 @@
 #include "competition/fm_game_data.h"
 
+#include "core/data_file.h"
 #include "core/nrbf/shape.h"
 
 std::shared_ptr<FMGameData> FMGameData::current;
+
+void FMGameData::Load() {
+    current = DataFile::LoadClass<FMGameData>(kFileName);
+    if (current) return;
+    current = std::make_shared<FMGameData>();
+    current->club_match = std::make_shared<DataMatch>();
+    current->nat_match = std::make_shared<DataMatch>();
+}
+
+Status FMGameData::Save() {
+    if (!current) return Status::Ok();
+    current->fileVersion = version;
+    return DataFile::SaveClass(kFileName, *current);
+}
 
 nrbf::ObjectRef FMGameData::ToNrbf() const {
     return nrbf::ClassBuilder(kClassName)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/nrbf/graph.h"
+#include "core/status.h"
 #include "data/data_match.h"
 
 class FMGameData {
@@ -18,7 +19,12 @@ class FMGameData {
     int nat_team_id = 0;
     DataMatchPtr nat_match;
 
+    static constexpr const char* kFileName = "game_fm";
     static std::shared_ptr<FMGameData> current;
+
+    // The saved record, or a fresh one with two unplayed matches.
+    static void Load();
+    static Status Save();
 
     static constexpr const char* kClassName = "FMGameData";
     nrbf::ObjectRef ToNrbf() const;

@@ -1,8 +1,24 @@
 #include "competition/hs_game_data.h"
 
+#include "core/data_file.h"
 #include "core/nrbf/shape.h"
 
 std::shared_ptr<HSGameData> HSGameData::current;
+
+void HSGameData::Load() {
+    current = DataFile::LoadClass<HSGameData>(kFileName);
+    if (!current) current = std::make_shared<HSGameData>();
+}
+
+Status HSGameData::Save() {
+    if (!current) return Status::Ok();
+    current->fileVersion = version;
+    return DataFile::SaveClass(kFileName, *current);
+}
+
+bool HSGameData::IsBeatenBy(int newScore, int newLevel) const {
+    return newScore > score || (newScore == score && newLevel > level);
+}
 
 nrbf::ObjectRef HSGameData::ToNrbf() const {
     return nrbf::ClassBuilder(kClassName)

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/audio/wav_file.h"
 #include "engine/log.h"
 
 namespace engine::resources {
@@ -15,6 +16,8 @@ struct Store {
     std::vector<std::filesystem::path> roots = DefaultSearchRoots();
     std::map<std::string, TextureGenerator, std::less<>> textureGenerators;
     std::map<std::string, TextureRef, std::less<>> textures;
+    std::map<std::string, AudioGenerator, std::less<>> audioGenerators;
+    std::map<std::string, AudioClipRef, std::less<>> clips;
 };
 
 Store& TheStore() {
@@ -51,10 +54,12 @@ std::optional<Image> LoadImageFile(const std::filesystem::path& file) {
     return image;
 }
 
-const TextureGenerator* FindGenerator(std::string_view path) {
-    const TextureGenerator* best = nullptr;
+template <typename Generator>
+const Generator* FindGenerator(const std::map<std::string, Generator, std::less<>>& generators,
+                               std::string_view path) {
+    const Generator* best = nullptr;
     size_t bestLength = 0;
-    for (const auto& [prefix, generator] : TheStore().textureGenerators) {
+    for (const auto& [prefix, generator] : generators) {
         if (path.starts_with(prefix) && (best == nullptr || prefix.size() > bestLength)) {
             best = &generator;
             bestLength = prefix.size();
@@ -126,7 +131,9 @@ TextureRef LoadTexture(std::string_view path) {
         image = LoadImageFile(*file);
     }
     if (!image && IsSafePath(path)) {
-        if (const TextureGenerator* generator = FindGenerator(path)) image = (*generator)(path);
+        if (const auto* generator = FindGenerator(store.textureGenerators, path)) {
+            image = (*generator)(path);
+        }
     }
     if (!image) return nullptr;  // a missing texture is not an error; asked again next time
     auto texture = std::make_shared<Texture>(Texture{std::string(path), std::move(*image)});
@@ -134,8 +141,31 @@ TextureRef LoadTexture(std::string_view path) {
     return texture;
 }
 
+void RegisterAudioGenerator(std::string prefix, AudioGenerator generator) {
+    TheStore().audioGenerators[std::move(prefix)] = std::move(generator);
+}
+
+AudioClipRef LoadAudio(std::string_view path) {
+    Store& store = TheStore();
+    if (auto it = store.clips.find(path); it != store.clips.end()) return it->second;
+
+    std::optional<AudioClip> clip;
+    if (auto file = FindFile(path, {".wav"})) clip = ReadWavFile(*file);
+    if (!clip && IsSafePath(path)) {
+        if (const auto* generator = FindGenerator(store.audioGenerators, path)) {
+            clip = (*generator)(path);
+        }
+    }
+    if (!clip) return nullptr;
+    clip->name = std::string(path);
+    auto ref = std::make_shared<const AudioClip>(std::move(*clip));
+    store.clips.emplace(std::string(path), ref);
+    return ref;
+}
+
 void ClearCache() {
     TheStore().textures.clear();
+    TheStore().clips.clear();
 }
 
 }  // namespace engine::resources

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+
 namespace engine {
 
 struct Image {
@@ -48,6 +50,14 @@ void RegisterTextureGenerator(std::string prefix, TextureGenerator generator);
 // The texture at path from a file (.png, .jpg, .tga, .bmp) or a generator, cached by path;
 // null when neither has it.
 TextureRef LoadTexture(std::string_view path);
+
+using AudioGenerator = std::function<std::optional<AudioClip>(std::string_view path)>;
+// As for textures: the longest matching prefix wins.
+void RegisterAudioGenerator(std::string prefix, AudioGenerator generator);
+// The clip at path from a .wav file or a generator, cached by path and named by it; null when
+// neither has it. A damaged file is logged and the generator answers instead.
+AudioClipRef LoadAudio(std::string_view path);
+
 void ClearCache();
 
 }  // namespace resources

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/object.h"
 #include "match/geom_direction.h"
 #include "match/geom_random.h"
 #include "match/geom_types.h"
@@ -119,6 +120,8 @@ std::vector<glm::vec3> SortPoints(std::span<const glm::vec3> points, glm::vec3 r
 // The earliest of the nearest; zero for an empty list.
 glm::vec3 GetNearPoint(glm::vec3 point, std::span<const glm::vec3> points);
 glm::vec2 GetNearPoint(glm::vec2 point, std::span<const glm::vec2> points);
+// The object whose world position is nearest, the earliest on ties; null for an empty list.
+engine::Object* GetNearObj(glm::vec3 point, std::span<engine::Object* const> objects);
 
 // Limits. The vector forms clamp a component to [-|limit|, +|limit|].
 float ApplyLimit(float value, float minLimit, float maxLimit);

@@ -122,4 +122,17 @@ void ApplyYLimit(glm::vec2* v, float limit) {
     *v = ApplyYLimit(*v, limit);
 }
 
+engine::Object* GetNearObj(glm::vec3 point, std::span<engine::Object* const> objects) {
+    engine::Object* nearest = nullptr;
+    float best = 0.0f;
+    for (engine::Object* object : objects) {
+        const float d = glm::distance(point, object->transform().position());
+        if (!nearest || d < best) {
+            nearest = object;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace Geom

@@ -4,6 +4,8 @@ namespace nrbf {
 
 ClassBuilder::ClassBuilder(std::string className) {
     _object.className = std::move(className);
+    // Our records have at most 13 members; growing the list member by member dominated saves.
+    _object.members.reserve(16);
 }
 
 ClassBuilder& ClassBuilder::Add(std::string name, MemberType type, Value value) {
@@ -28,8 +30,10 @@ ClassBuilder& ClassBuilder::IntArray(std::string name, std::vector<int32_t> valu
 }
 
 ClassBuilder& ClassBuilder::Enum(std::string name, std::string enumClass, int32_t value) {
-    ObjectRef boxed = ClassBuilder(enumClass).Int("value__", value).Build();
+    auto boxed = std::make_shared<ClassObject>();
+    boxed->className = enumClass;
     boxed->isValueType = true;
+    boxed->members.push_back(Member{"value__", {MemberType::Int32}, value});
     return Add(std::move(name), {MemberType::Class, std::move(enumClass)}, std::move(boxed));
 }
 

@@ -1,0 +1,57 @@
+#include "content/sounds/register.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "content/sounds/sounds.h"
+#include "engine/resources.h"
+
+namespace Sounds {
+namespace {
+
+using Maker = std::function<engine::AudioClip()>;
+
+const std::vector<std::pair<std::string, Maker>>& Makers() {
+    static const std::vector<std::pair<std::string, Maker>> makers = {
+        {"sounds/kick_1", [] { return Kick(1); }},
+        {"sounds/kick_2", [] { return Kick(2); }},
+        {"sounds/kick_3", [] { return Kick(3); }},
+        {"sounds/whistle", Whistle},
+        {"sounds/post", PostPing},
+        {"sounds/net", NetSwish},
+        {"sounds/goal", GoalRoar},
+        {"sounds/clap_short", ClapShort},
+        {"sounds/clap_long", ClapLong},
+        {"sounds/crowd_loop", CrowdLoop},
+        {"sounds/crowd_end", CrowdEnd},
+        {"sounds/effective_shot", EffectiveShot},
+        {"sounds/xp", XpBlip},
+        {"sounds/menu_music", MenuMusic},
+    };
+    return makers;
+}
+
+}  // namespace
+
+void RegisterSoundGenerators() {
+    engine::resources::RegisterAudioGenerator(
+        "sounds/", [](std::string_view path) -> std::optional<engine::AudioClip> {
+            for (const auto& [known, make] : Makers()) {
+                if (known == path) return make();
+            }
+            return std::nullopt;
+        });
+}
+
+const std::vector<std::string>& SoundPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> all;
+        for (const auto& entry : Makers()) all.push_back(entry.first);
+        return all;
+    }();
+    return paths;
+}
+
+}  // namespace Sounds

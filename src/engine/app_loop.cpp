@@ -1,0 +1,193 @@
+#include "engine/app_loop.h"
+
+#include <algorithm>
+#include <thread>
+#include <variant>
+
+#include "engine/component.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/physics_hook.h"
+#include "engine/render_hook.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+AppLoop* AppLoop::_current = nullptr;
+
+AppLoop::AppLoop(LoopSettings settings) : _settings(settings) {
+    if (_current) log::Exception("A second app loop was created; the first one is replaced");
+    _current = this;
+    Time::_state = {};
+    Input::Reset();
+}
+
+AppLoop::~AppLoop() {
+    Scenes::Shutdown();
+    Time::_state = {};
+    Input::Reset();
+    if (_current == this) _current = nullptr;
+}
+
+void AppLoop::Run() {
+    while (!_quit && !(_settings.quitAfterFrames && _framesRun >= *_settings.quitAfterFrames)) {
+        RunFrame();
+    }
+}
+
+// One frame, top to bottom:
+//   1. time         advance the clock, or exactly the fixed frame delta
+//   2. input        poll the source; the snapshot holds for the whole frame
+//   3. fixed steps  per 0.02 s of scaled time due (capped): FixedUpdate, physics step,
+//                   then the contact and trigger events of that step
+//   4. Start        for components that have not started (Awake first if it was waiting)
+//   5. Update
+//   6. delayed calls that are due, earliest first
+//   7. LateUpdate
+//   8. render
+//   9. end of frame deferred destroys, then scene loads
+void AppLoop::RunFrame() {
+    if (!_begun) {
+        _begun = true;
+        Scenes::ApplyPendingLoads();
+    }
+    AdvanceTime();
+    PollInput();
+    RunFixedSteps();
+    StartNewComponents();
+    ForEachStarted(&Component::Update);
+    RunDueCalls();
+    ForEachStarted(&Component::LateUpdate);
+    if (_renderer) _renderer->Render();
+    Scenes::FlushDestroyed();
+    Scenes::ApplyPendingLoads();
+    ++_framesRun;
+    HoldFrameRate();
+}
+
+void AppLoop::RequestQuit() {
+    if (_current) _current->_quit = true;
+}
+
+void AppLoop::SetTargetFrameRate(int framesPerSecond) {
+    if (_current) _current->_settings.targetFrameRate = std::max(0, framesPerSecond);
+}
+
+void AppLoop::AdvanceTime() {
+    const Clock::time_point now = Clock::now();
+    double delta;
+    if (_settings.fixedFrameDelta) {
+        delta = *_settings.fixedFrameDelta;
+    } else if (_framesRun == 0) {
+        // No previous frame to measure against.
+        delta = Time::fixedDeltaTime();
+    } else {
+        delta = std::chrono::duration<double>(now - _frameStart).count();
+    }
+    _frameStart = now;
+
+    Time::State& time = Time::_state;
+    ++time.frameCount;
+    time.unscaledDelta = delta;
+    time.unscaledTime += delta;
+    time.delta = delta * time.timeScale;
+    time.time += time.delta;
+    _accumulator += time.delta;
+}
+
+void AppLoop::PollInput() {
+    std::vector<InputEvent> events;
+    if (_input) _input->Poll(Time::_state.frameCount, Time::_state.unscaledTime, events);
+    if (Input::BeginFrame(events)) _quit = true;
+}
+
+void AppLoop::RunFixedSteps() {
+    constexpr double kStep = Time::fixedDeltaTime();
+    Time::State& time = Time::_state;
+    for (int steps = 0; _accumulator + Time::kTolerance >= kStep; ++steps) {
+        if (steps == _settings.maxFixedStepsPerFrame) {
+            _accumulator = 0;
+            break;
+        }
+        _accumulator = std::max(0.0, _accumulator - kStep);
+        time.fixedTime += kStep;
+        time.inFixedStep = true;
+        ForEachStarted(&Component::FixedUpdate);
+        if (_physics) {
+            _physics->Step(Time::fixedDeltaTime());
+            DispatchContacts(_physics->TakeEvents());
+        }
+        time.inFixedStep = false;
+    }
+}
+
+void AppLoop::DispatchContacts(const std::vector<ContactEvent>& events) {
+    for (const ContactEvent& event : events) {
+        Object* receiver = event.receiver;
+        if (!receiver || receiver->destroyed() || !receiver->activeInHierarchy()) continue;
+        // Components added by a handler do not hear the event that made them.
+        const size_t count = receiver->components().size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = receiver->components()[i].get();
+            if (!c->_awoken || !c->isActiveAndEnabled()) continue;
+            if (const auto* collision = std::get_if<Collision>(&event.hit)) {
+                c->OnCollisionEnter(*collision);
+            } else {
+                c->OnTriggerEnter(std::get<TriggerHit>(event.hit));
+            }
+        }
+    }
+}
+
+void AppLoop::StartNewComponents() {
+    for (Component* c : SnapshotComponents()) {
+        if (c->_started || c->object().destroyed() || !c->object().activeInHierarchy()) continue;
+        c->AwakeIfReady();
+        if (!c->enabled || c->object().destroyed()) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void AppLoop::RunDueCalls() {
+    struct Due {
+        double due;
+        uint64_t order;
+        Component* component;
+    };
+    const double now = Time::_state.time + Time::kTolerance;
+    std::vector<Due> due;
+    for (Component* c : SnapshotComponents()) {
+        for (const Component::PendingCall& call : c->_pending) {
+            if (call.due <= now) due.push_back({call.due, call.order, c});
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (const Due& d : due) {
+        if (!d.component->object().destroyed()) d.component->FireCall(d.order);
+    }
+}
+
+void AppLoop::ForEachStarted(void (Component::*callback)()) {
+    for (Component* c : SnapshotComponents()) {
+        if (c->_started && c->isActiveAndEnabled()) (c->*callback)();
+    }
+}
+
+const std::vector<Component*>& AppLoop::SnapshotComponents() {
+    _snapshot.clear();
+    Scenes::CollectComponents(_snapshot);
+    return _snapshot;
+}
+
+void AppLoop::HoldFrameRate() {
+    if (_settings.fixedFrameDelta || _settings.targetFrameRate <= 0) return;
+    const auto period = std::chrono::duration<double>(1.0 / _settings.targetFrameRate);
+    std::this_thread::sleep_until(_frameStart +
+                                  std::chrono::duration_cast<Clock::duration>(period));
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// The frame loop: time, input, fixed steps, component callbacks, render, end-of-frame work.
+// One loop exists at a time; it owns Time, Input and the loaded Scenes while it lives.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class InputSource;
+class PhysicsHook;
+class RenderHook;
+struct ContactEvent;
+
+struct LoopSettings {
+    // Exactly this many seconds per frame, run as fast as possible; otherwise the clock.
+    std::optional<double> fixedFrameDelta;
+    // Run() stops after this many frames.
+    std::optional<int64_t> quitAfterFrames;
+    // Fixed steps per frame at most; a longer backlog is dropped so a slow frame cannot snowball.
+    int maxFixedStepsPerFrame = 8;
+    // On the clock, frames are held to this rate; 0 runs unthrottled.
+    int targetFrameRate = 60;
+};
+
+class AppLoop {
+  public:
+    explicit AppLoop(LoopSettings settings = {});
+    ~AppLoop();
+    AppLoop(const AppLoop&) = delete;
+    AppLoop& operator=(const AppLoop&) = delete;
+
+    // Each may be null (headless, no physics). The loop does not own them.
+    void SetInput(InputSource* input) { _input = input; }
+    void SetPhysics(PhysicsHook* physics) { _physics = physics; }
+    void SetRenderer(RenderHook* renderer) { _renderer = renderer; }
+
+    // Frames until a quit request or the frame limit.
+    void Run();
+    // One frame. The first one begins by loading the scenes asked for before it.
+    void RunFrame();
+    bool quitRequested() const { return _quit; }
+
+    // For game code: act on the running loop, if any.
+    static void RequestQuit();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+  private:
+    void AdvanceTime();
+    void PollInput();
+    void RunFixedSteps();
+    void DispatchContacts(const std::vector<ContactEvent>& events);
+    void StartNewComponents();
+    void RunDueCalls();
+    void ForEachStarted(void (Component::*callback)());
+    void HoldFrameRate();
+    const std::vector<Component*>& SnapshotComponents();
+
+    using Clock = std::chrono::steady_clock;
+
+    LoopSettings _settings;
+    InputSource* _input = nullptr;
+    PhysicsHook* _physics = nullptr;
+    RenderHook* _renderer = nullptr;
+    bool _quit = false;
+    bool _begun = false;
+    int64_t _framesRun = 0;
+    double _accumulator = 0;
+    Clock::time_point _frameStart;
+    std::vector<Component*> _snapshot;
+
+    static AppLoop* _current;
+};
+
+}  // namespace engine

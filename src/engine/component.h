@@ -1,0 +1,104 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+//
+// Lifecycle, called by the app loop:
+//   Awake         when added (or once its template or scene is fully built; for an inactive
+//                 object, when it first becomes active)
+//   Start         once, before the component's first Update
+//   FixedUpdate   each physics step, after Start
+//   Update        each frame
+//   LateUpdate    each frame, after every Update and the delayed calls
+//   OnCollisionEnter / OnTriggerEnter   on contact, after the physics step
+//   OnDestroy     when the object goes (end of the frame, or its scene unloads)
+// Awake and OnDestroy come whether the component is enabled or not; the others go only to
+// enabled components of active, live objects. Delayed calls (Invoke) run while the component
+// lives, even when it is disabled or its object inactive.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/contact.h"
+#include "engine/object.h"
+
+namespace engine {
+
+struct ObjectTemplate;
+
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& object() const { return *_object; }
+    Scene& scene() const { return _object->scene(); }
+    Transform& transform() const { return _object->transform(); }
+    const std::string& name() const { return _object->name(); }
+
+    bool enabled = true;
+    // Enabled, on an active object that is not destroyed.
+    bool isActiveAndEnabled() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) const {
+        return _object->AddComponent<T>(std::forward<Args>(args)...);
+    }
+    template <typename T>
+    T* GetComponent() const {
+        return _object->GetComponent<T>();
+    }
+    template <typename T>
+    T* GetComponentInChildren() const {
+        return _object->GetComponentInChildren<T>();
+    }
+    // Into this component's scene.
+    Object* Instantiate(const ObjectTemplate& from, const glm::vec3& position,
+                        const glm::quat& rotation, Object* parent = nullptr) const;
+
+    // Delayed calls of the component's own operations, by name, in scaled game time.
+    // They are dropped with the component (object destroyed, scene unloaded).
+    void RegisterCall(std::string name, std::function<void()> call);
+    // An unregistered name logs a warning and schedules nothing.
+    void Invoke(std::string_view name, float delaySeconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+  protected:
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnTriggerEnter(const TriggerHit&) {}
+    virtual void OnDestroy() {}
+
+  private:
+    friend class Object;
+    friend class Scene;
+    friend class AppLoop;
+
+    struct PendingCall {
+        std::string name;
+        double due;
+        uint64_t order;
+    };
+    void AwakeIfReady();
+    // Runs the pending call with this order if it is still pending (an earlier call in the
+    // same frame may have cancelled it).
+    void FireCall(uint64_t order);
+
+    Object* _object = nullptr;
+    bool _awoken = false;
+    bool _started = false;
+    std::vector<std::pair<std::string, std::function<void()>>> _calls;
+    std::vector<PendingCall> _pending;
+};
+
+}  // namespace engine

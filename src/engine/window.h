@@ -1,0 +1,46 @@
+#pragma once
+// The one desktop window: SDL2 with an OpenGL 3.3 core context (GLES 3.0 where core is
+// missing), functions resolved through libepoxy. Not used in headless runs.
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render_hook.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Window : public RenderHook {
+  public:
+    struct Settings {
+        std::string title = "Setpiece";
+        glm::ivec2 size{1280, 720};
+    };
+    // Null when no window can be opened; error then says why.
+    static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Clears to the background colour and presents.
+    void Render() override;
+    void ToggleFullscreen();
+
+    // Window pixels (what pointer positions are in); the drawable may be larger on high DPI.
+    glm::ivec2 size() const;
+    glm::ivec2 drawableSize() const;
+    bool isGles() const { return _isGles; }
+    SDL_Window* handle() const { return _window; }
+
+  private:
+    Window(SDL_Window* window, void* context, bool isGles);
+
+    SDL_Window* _window;
+    void* _context;  // SDL_GLContext
+    bool _isGles;
+};
+
+}  // namespace engine

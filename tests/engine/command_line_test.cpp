@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_options.h"
+
+namespace engine::test {
+namespace {
+
+struct Parsed {
+    CommandLine::Result result;
+    EngineOptions options;
+    std::optional<int64_t> gameFrame;  // an option the game adds to the same table
+};
+
+Parsed Parse(const std::vector<std::string>& args) {
+    Parsed parsed;
+    CommandLine commandLine("setpiece");
+    AddEngineOptions(commandLine, parsed.options);
+    commandLine.AddOption("--screenshot-frame", "N", "a game option",
+                          option::Integer(parsed.gameFrame, 0, 1000));
+    parsed.result = commandLine.Parse(args);
+    return parsed;
+}
+
+TEST(CommandLine, GoodValues) {
+    const Parsed p = Parse({"--headless", "--seed", "42", "--fixed-dt=0.02", "--quit-after-frames",
+                            "10", "--data-dir", "/tmp/saves", "--screenshot-frame", "7"});
+    ASSERT_TRUE(p.result.ok) << p.result.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.fixedDt, 0.02);
+    EXPECT_EQ(p.options.quitAfterFrames, 10);
+    EXPECT_EQ(p.options.dataDir, "/tmp/saves");
+    EXPECT_EQ(p.gameFrame, 7);
+    EXPECT_EQ(ChooseSeed(p.options), 42u);
+
+    const Parsed none = Parse({});
+    EXPECT_TRUE(none.result.ok);
+    EXPECT_FALSE(none.options.headless);
+    EXPECT_FALSE(none.options.seed || none.options.fixedDt || none.options.quitAfterFrames);
+
+    EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
+    EXPECT_TRUE(Parse({"--help"}).result.helpRequested);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string message;  // part of the error
+};
+
+class CommandLineBad : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineBad, FailsWithAClearMessage) {
+    const Parsed p = Parse(GetParam().args);
+    EXPECT_FALSE(p.result.ok);
+    EXPECT_NE(p.result.error.find(GetParam().message), std::string::npos) << p.result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineBad,
+    ::testing::Values(BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
+                      BadCase{{"headless"}, "unexpected argument 'headless'"},
+                      BadCase{{"--seed"}, "--seed needs a value N"},
+                      BadCase{{"--seed", "-3"}, "--seed: expected a whole number >= 0, got '-3'"},
+                      BadCase{{"--seed", "12abc"}, "got '12abc'"},
+                      BadCase{{"--seed", "99999999999999999999"}, "--seed"},
+                      BadCase{{"--fixed-dt", "0"}, "--fixed-dt: expected a number in"},
+                      BadCase{{"--fixed-dt", "nan"}, "--fixed-dt"},
+                      BadCase{{"--fixed-dt", "inf"}, "--fixed-dt"},
+                      BadCase{{"--fixed-dt", "2"}, "--fixed-dt"},
+                      BadCase{{"--quit-after-frames", "1.5"}, "--quit-after-frames"},
+                      BadCase{{"--quit-after-frames=-1"}, "--quit-after-frames"},
+                      BadCase{{"--data-dir="}, "--data-dir: expected a non-empty value"},
+                      BadCase{{"--headless=yes"}, "--headless takes no value"},
+                      BadCase{{"--screenshot-frame", "1001"}, "--screenshot-frame"}));
+
+}  // namespace
+}  // namespace engine::test
