@@ -53,8 +53,8 @@ ObjectRef ClassBuilder::Build() {
     return std::make_shared<ClassObject>(std::move(_object));
 }
 
-ClassReader::ClassReader(const ObjectRef& object, std::string_view className)
-    : _object(object.get()), _className(className) {
+ClassReader::ClassReader(ObjectRef object, std::string_view className)
+    : _object(std::move(object)), _className(className) {
     if (!_object) {
         _error = _className + ": no object";
     } else if (_object->className != className) {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Message({"05 01000000 01\"C\" 02000000 01\"v\" 01\"w\" 04 04 01\"V\"02000000 "
                          "01\"V\"02000000 02000000 ",
                          "05 FDFFFFFF 01\"V\" 00000000 02000000  09 FDFFFFFF 0B"}),
-                "another type"},
+                "missing object -3"},
         Damaged{"StringMemberRefersToAClass", Message({kStringRoot, "09 01000000 0B"}),
                 "another type"},
         Damaged{"ClassMemberRefersToAString", Message({kRefRoot, "09 03000000 06 03000000 00 0B"}),
