@@ -1,13 +1,23 @@
 #include "core/nrbf/shape.h"
 
 namespace nrbf {
+namespace {
+
+// Room for every record's members at one allocation (enumeration values are built apart).
+constexpr size_t kTypicalMembers = 16;
+
+}  // namespace
 
 ClassBuilder::ClassBuilder(std::string className) {
     _object.className = std::move(className);
+    _object.members.reserve(kTypicalMembers);
 }
 
 ClassBuilder& ClassBuilder::Add(std::string name, MemberType type, Value value) {
-    _object.members.push_back(Member{std::move(name), std::move(type), std::move(value)});
+    Member& m = _object.members.emplace_back();
+    m.name = std::move(name);
+    m.type = std::move(type);
+    m.value = std::move(value);
     return *this;
 }
 
@@ -28,8 +38,12 @@ ClassBuilder& ClassBuilder::IntArray(std::string name, std::vector<int32_t> valu
 }
 
 ClassBuilder& ClassBuilder::Enum(std::string name, std::string enumClass, int32_t value) {
-    ObjectRef boxed = ClassBuilder(enumClass).Int("value__", value).Build();
+    auto boxed = std::make_shared<ClassObject>();
+    boxed->className = enumClass;
     boxed->isValueType = true;
+    boxed->members.resize(1);
+    boxed->members[0].name = "value__";
+    boxed->members[0].value = value;
     return Add(std::move(name), {MemberType::Class, std::move(enumClass)}, std::move(boxed));
 }
 
