@@ -399,7 +399,8 @@ bool GraphBuilder::Link(const Fixup& fixup) {
 ObjectRef GraphBuilder::Finish() {
     const Entity* root = Find(_rootId);
     if (!root || root->kind != Kind::Class) {
-        return Fail("the root object " + std::to_string(_rootId) + " is missing"), nullptr;
+        Fail("the root object " + std::to_string(_rootId) + " is missing or not a class");
+        return nullptr;
     }
     ObjectRef result = _objects[root->slot];
     for (Fixup& f : _fixups) {
