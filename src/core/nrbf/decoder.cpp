@@ -1,8 +1,8 @@
 #include "core/nrbf/decoder.h"
 
 #include <algorithm>
-#include <deque>
 #include <exception>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/nrbf/record_parser.h"
@@ -22,8 +22,11 @@ constexpr uint32_t kNoNode = UINT32_MAX;
 class GraphBuilder final : public RecordVisitor {
   public:
     explicit GraphBuilder(size_t inputSize)
-        : _budget(kBaseBudget + inputSize * kBudgetPerInputByte) {
-        _index.reserve(inputSize / 16);
+        : _budget(kBaseBudget + inputSize * kBudgetPerInputByte),
+          // Writers number objects densely from 1, and every numbered record takes 5 bytes or more.
+          _denseLimit(inputSize / 5 + 8) {
+        _fixups.reserve(inputSize / 32);
+        _frames.reserve(kMaxInlineDepth + 2);
     }
 
     // Links the references and returns the root; null (with failure()) when they do not hold.
@@ -40,8 +43,14 @@ class GraphBuilder final : public RecordVisitor {
         _frames.pop_back();
         return true;
     }
-    bool Int(size_t, int32_t value) override { return AddMember(value); }
-    bool Bool(size_t, bool value) override { return AddMember(value); }
+    bool Int(size_t, int32_t value) override {
+        NextMember().emplace<int32_t>(value);
+        return true;
+    }
+    bool Bool(size_t, bool value) override {
+        NextMember().emplace<bool>(value);
+        return true;
+    }
     bool String(size_t, int32_t id, std::string_view value) override;
     bool Reference(size_t, int32_t id) override;
     bool Null(size_t, RecordType, int32_t count) override;
@@ -54,16 +63,14 @@ class GraphBuilder final : public RecordVisitor {
     bool End(size_t) override { return true; }
 
   private:
-    enum class Kind : uint8_t { Class, InlineClass, String, IntArray, ObjectArray };
+    // What an id names. Value types written inline get none: nothing may refer to them.
+    enum class Kind : uint8_t { Class, String, IntArray, ObjectArray };
 
     struct Entity {
         Kind kind;
-        uint32_t node = kNoNode;  // referenced containers: top-level classes and object arrays
+        uint32_t slot;            // index into the store of its kind
+        uint32_t node = kNoNode;  // classes and object arrays, which hold references
         uint32_t references = 0;
-        ObjectRef object;
-        std::string text;
-        std::vector<int32_t> ints;
-        std::vector<ObjectRef> elements;
     };
 
     // The class or array whose members or elements the next values fill.
@@ -72,6 +79,13 @@ class GraphBuilder final : public RecordVisitor {
         const ClassLayout* layout = nullptr;
         std::vector<ObjectRef>* elements = nullptr;
         uint32_t node = kNoNode;  // the top-level container the values belong to
+        size_t next = 0;          // the member the next value fills
+    };
+
+    // A layout's members with null values, copied into each new object of the layout.
+    struct Prototype {
+        std::vector<Member> members;
+        size_t cost = 0;
     };
 
     struct Fixup {
@@ -80,14 +94,20 @@ class GraphBuilder final : public RecordVisitor {
         MemberType::Kind expected;  // Class for array elements
         Value* member;              // a member's value, or
         ObjectRef* element;         // an array element
-        Entity* resolved = nullptr;
+        uint32_t entity = 0;        // set by Resolve()
     };
 
     bool Charge(size_t bytes);
-    Entity* Register(int32_t id, Kind kind);
+    bool Count();
+    bool Register(int32_t id, Kind kind, uint32_t slot, uint32_t node = kNoNode);
+    const Entity* Find(int32_t id) const;
     const MemberType& NextType() const;
     std::string NextMemberName() const;
-    bool AddMember(Value value);
+    Value& NextMember() {
+        Frame& f = _frames.back();
+        return f.object->members[f.next++].value;
+    }
+    const Prototype& PrototypeOf(const ClassLayout& layout);
 
     bool Resolve(Fixup& fixup);
     bool CheckAcyclic();
@@ -97,8 +117,15 @@ class GraphBuilder final : public RecordVisitor {
     size_t _objectCount = 0;
     int32_t _rootId = 0;
     uint32_t _nodeCount = 0;
-    std::deque<Entity> _entities;  // stable addresses as it grows
-    std::unordered_map<int32_t, Entity*> _index;
+    std::vector<Entity> _entities;
+    std::vector<uint32_t> _dense;  // id -> entity index + 1, for ids in [1, _denseLimit)
+    size_t _denseLimit;
+    std::unordered_map<int32_t, uint32_t> _sparse;  // the other ids
+    std::vector<ObjectRef> _objects;
+    std::vector<Prototype> _prototypes;  // by layout index
+    std::vector<std::string> _texts;
+    std::vector<std::vector<int32_t>> _intArrays;
+    std::vector<std::vector<ObjectRef>> _objectArrays;
     std::vector<Frame> _frames;
     std::vector<Fixup> _fixups;
 };
@@ -109,32 +136,58 @@ bool GraphBuilder::Charge(size_t bytes) {
     return true;
 }
 
-GraphBuilder::Entity* GraphBuilder::Register(int32_t id, Kind kind) {
-    if (id == 0) return Fail("object id 0"), nullptr;
-    if (++_objectCount > kMaxObjects) return Fail("too many objects"), nullptr;
-    if (!Charge(sizeof(Entity) + 32)) return nullptr;
-    auto [it, isNew] = _index.try_emplace(id, nullptr);
-    if (!isNew) return Fail("duplicate object id " + std::to_string(id)), nullptr;
-    it->second = &_entities.emplace_back(Entity{kind});
-    return it->second;
+bool GraphBuilder::Count() {
+    return ++_objectCount <= kMaxObjects || Fail("too many objects");
+}
+
+bool GraphBuilder::Register(int32_t id, Kind kind, uint32_t slot, uint32_t node) {
+    if (id == 0) return Fail("object id 0");
+    if (!Count() || !Charge(sizeof(Entity) + 16)) return false;
+    bool dense = id > 0 && size_t(id) < _denseLimit;
+    if (dense && size_t(id) >= _dense.size()) {
+        _dense.resize(std::min(_denseLimit, std::max(_dense.size() * 2, size_t(id) + 64)), 0);
+    }
+    uint32_t& entry = dense ? _dense[size_t(id)] : _sparse[id];
+    if (entry) return Fail("duplicate object id " + std::to_string(id));
+    _entities.push_back(Entity{kind, slot, node});
+    entry = uint32_t(_entities.size());
+    return true;
+}
+
+const GraphBuilder::Entity* GraphBuilder::Find(int32_t id) const {
+    uint32_t entry = 0;
+    if (id > 0 && size_t(id) < _dense.size()) {
+        entry = _dense[size_t(id)];
+    } else if (auto it = _sparse.find(id); it != _sparse.end()) {
+        entry = it->second;
+    }
+    return entry ? &_entities[entry - 1] : nullptr;
 }
 
 const MemberType& GraphBuilder::NextType() const {
     const Frame& f = _frames.back();
-    return f.layout->memberTypes[f.object->members.size()];
+    return f.layout->memberTypes[f.next];
 }
 
 std::string GraphBuilder::NextMemberName() const {
     const Frame& f = _frames.back();
-    return f.layout->name + "." + f.layout->memberNames[f.object->members.size()];
+    return f.layout->name + "." + f.layout->memberNames[f.next];
 }
 
-bool GraphBuilder::AddMember(Value value) {
-    const Frame& f = _frames.back();
-    size_t i = f.object->members.size();
-    f.object->members.push_back(
-        Member{f.layout->memberNames[i], f.layout->memberTypes[i], std::move(value)});
-    return true;
+const GraphBuilder::Prototype& GraphBuilder::PrototypeOf(const ClassLayout& layout) {
+    if (layout.index >= _prototypes.size()) _prototypes.resize(layout.index + 1);
+    Prototype& p = _prototypes[layout.index];
+    if (p.cost == 0) {
+        p.cost = sizeof(ClassObject) + 32 + layout.name.size();
+        p.members.resize(layout.memberNames.size());
+        for (size_t i = 0; i < p.members.size(); ++i) {
+            p.members[i].name = layout.memberNames[i];
+            p.members[i].type = layout.memberTypes[i];
+            p.cost +=
+                sizeof(Member) + p.members[i].name.size() + p.members[i].type.className.size();
+        }
+    }
+    return p;
 }
 
 bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& layout, bool,
@@ -142,32 +195,30 @@ bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& la
     if (isInline && _frames.back().object && NextType().kind != MemberType::Class) {
         return Fail(NextMemberName() + " holds an inline " + layout.name + ", not its type");
     }
-    size_t cost = sizeof(ClassObject) + 32 + layout.name.size();
-    for (size_t i = 0; i < layout.memberNames.size(); ++i) {
-        cost +=
-            sizeof(Member) + layout.memberNames[i].size() + layout.memberTypes[i].className.size();
-    }
-    Entity* entity = Register(id, isInline ? Kind::InlineClass : Kind::Class);
-    if (!entity || !Charge(cost)) return false;
+    const Prototype& prototype = PrototypeOf(layout);
+    if (!Charge(prototype.cost)) return false;
 
     auto object = std::make_shared<ClassObject>();
     object->className = layout.name;
     object->isValueType = isInline;
-    object->members.reserve(layout.memberNames.size());
+    object->members = prototype.members;
+    ClassObject* filling = object.get();
     uint32_t node = kNoNode;
     if (isInline) {
-        // Value types are owned by the member or element they stand in; nothing refers to them.
+        // Value types are owned by the member or element they stand in.
+        if (!Count()) return false;
         node = _frames.back().node;
         if (_frames.back().object) {
-            AddMember(object);
+            NextMember() = std::move(object);
         } else {
-            _frames.back().elements->push_back(object);
+            _frames.back().elements->push_back(std::move(object));
         }
     } else {
-        node = entity->node = _nodeCount++;
-        entity->object = object;
+        node = _nodeCount++;
+        if (!Register(id, Kind::Class, uint32_t(_objects.size()), node)) return false;
+        _objects.push_back(std::move(object));
     }
-    _frames.push_back(Frame{object.get(), &layout, nullptr, node});
+    _frames.push_back(Frame{filling, &layout, nullptr, node});
     return true;
 }
 
@@ -178,12 +229,13 @@ bool GraphBuilder::String(size_t, int32_t id, std::string_view value) {
             return Fail(NextMemberName() + " holds a string, not its type");
         }
     }
-    Entity* entity = Register(id, Kind::String);
-    if (!entity || !Charge(value.size())) return false;
-    entity->text = value;
+    if (!Register(id, Kind::String, uint32_t(_texts.size())) || !Charge(value.size())) {
+        return false;
+    }
+    _texts.emplace_back(value);
     if (!_frames.empty()) {
         if (!Charge(value.size())) return false;
-        AddMember(std::string(value));
+        NextMember().emplace<std::string>(value);
     }
     return true;
 }
@@ -192,8 +244,7 @@ bool GraphBuilder::Reference(size_t, int32_t id) {
     Frame& f = _frames.back();
     if (f.object) {
         MemberType::Kind expected = NextType().kind;
-        AddMember(std::monostate{});
-        _fixups.push_back(Fixup{id, f.node, expected, &f.object->members.back().value, nullptr});
+        _fixups.push_back(Fixup{id, f.node, expected, &NextMember(), nullptr});
     } else {
         f.elements->push_back(nullptr);
         _fixups.push_back(Fixup{id, f.node, MemberType::Class, nullptr, &f.elements->back()});
@@ -203,33 +254,39 @@ bool GraphBuilder::Reference(size_t, int32_t id) {
 
 bool GraphBuilder::Null(size_t, RecordType, int32_t count) {
     Frame& f = _frames.back();
-    if (f.object) return AddMember(std::monostate{});
+    if (f.object) {
+        ++f.next;  // members start null
+        return true;
+    }
     f.elements->resize(f.elements->size() + size_t(count));
     return true;
 }
 
 bool GraphBuilder::IntArray(size_t, RecordType, int32_t id, std::vector<int32_t> values) {
-    Entity* entity = Register(id, Kind::IntArray);
-    if (!entity || !Charge(values.size() * sizeof(int32_t))) return false;
-    entity->ints = std::move(values);
+    if (!Register(id, Kind::IntArray, uint32_t(_intArrays.size())) ||
+        !Charge(values.size() * sizeof(int32_t))) {
+        return false;
+    }
+    _intArrays.push_back(std::move(values));
     return true;
 }
 
 bool GraphBuilder::ObjectArrayBegin(size_t, int32_t id, std::string_view, int32_t, int32_t length) {
-    Entity* entity = Register(id, Kind::ObjectArray);
-    if (!entity || !Charge(size_t(length) * sizeof(ObjectRef))) return false;
-    entity->node = _nodeCount++;
-    entity->elements.reserve(size_t(length));
-    _frames.push_back(Frame{nullptr, nullptr, &entity->elements, entity->node});
+    uint32_t node = _nodeCount++;
+    if (!Register(id, Kind::ObjectArray, uint32_t(_objectArrays.size()), node) ||
+        !Charge(size_t(length) * sizeof(ObjectRef))) {
+        return false;
+    }
+    // Arrays do not nest, so this one stays in place until its last element.
+    std::vector<ObjectRef>& elements = _objectArrays.emplace_back();
+    elements.reserve(size_t(length));
+    _frames.push_back(Frame{nullptr, nullptr, &elements, node});
     return true;
 }
 
 bool GraphBuilder::Resolve(Fixup& fixup) {
-    auto found = _index.find(fixup.target);
-    if (found == _index.end()) {
-        return Fail("reference to missing object " + std::to_string(fixup.target));
-    }
-    Entity* target = found->second;
+    const Entity* target = Find(fixup.target);
+    if (!target) return Fail("reference to missing object " + std::to_string(fixup.target));
     Kind wanted = Kind::Class;
     switch (fixup.expected) {
         case MemberType::String:
@@ -248,8 +305,8 @@ bool GraphBuilder::Resolve(Fixup& fixup) {
         return Fail("reference to object " + std::to_string(fixup.target) +
                     " of another type than its member or element");
     }
-    ++target->references;
-    fixup.resolved = target;
+    fixup.entity = uint32_t(target - _entities.data());
+    ++_entities[fixup.entity].references;
     return true;
 }
 
@@ -258,13 +315,14 @@ bool GraphBuilder::Resolve(Fixup& fixup) {
 bool GraphBuilder::CheckAcyclic() {
     std::vector<uint32_t> edgeStart(_nodeCount + 1, 0);
     for (const Fixup& f : _fixups) {
-        if (f.resolved->node != kNoNode) ++edgeStart[f.owner + 1];
+        if (_entities[f.entity].node != kNoNode) ++edgeStart[f.owner + 1];
     }
     for (uint32_t n = 0; n < _nodeCount; ++n) edgeStart[n + 1] += edgeStart[n];
     std::vector<uint32_t> edges(edgeStart[_nodeCount]);
     std::vector<uint32_t> fill(edgeStart.begin(), edgeStart.end() - 1);
     for (const Fixup& f : _fixups) {
-        if (f.resolved->node != kNoNode) edges[fill[f.owner]++] = f.resolved->node;
+        uint32_t target = _entities[f.entity].node;
+        if (target != kNoNode) edges[fill[f.owner]++] = target;
     }
 
     enum : uint8_t { kUnseen, kOnPath, kDone };
@@ -307,55 +365,56 @@ bool GraphBuilder::CheckAcyclic() {
     return true;
 }
 
-// A referenced value is moved into its last reference and copied into the others. Value types
-// never get here: Resolve() refuses references to them.
+// A referenced value is moved into its last reference and copied into the others.
 bool GraphBuilder::Link(const Fixup& fixup) {
-    Entity& target = *fixup.resolved;
+    Entity& target = _entities[fixup.entity];
+    bool last = --target.references == 0;
     if (target.kind == Kind::Class) {
-        if (fixup.member) {
-            *fixup.member = target.object;
-        } else {
-            *fixup.element = target.object;
-        }
+        ObjectRef& object = _objects[target.slot];
+        ObjectRef& slot = fixup.member ? fixup.member->emplace<ObjectRef>() : *fixup.element;
+        slot = last ? std::move(object) : object;
         return true;
     }
-    bool last = --target.references == 0;
-    if (!last) {
-        size_t copy = target.text.size() + target.ints.size() * sizeof(int32_t) +
-                      target.elements.size() * sizeof(ObjectRef);
-        if (!Charge(copy)) return false;
-    }
+    auto place = [&](auto& store) {
+        auto& value = store[target.slot];
+        using Element = typename std::decay_t<decltype(value)>::value_type;
+        if (last) {
+            *fixup.member = std::move(value);
+            return true;
+        }
+        if (!Charge(value.size() * sizeof(Element))) return false;
+        *fixup.member = value;
+        return true;
+    };
     switch (target.kind) {
         case Kind::String:
-            *fixup.member = last ? std::move(target.text) : target.text;
-            break;
+            return place(_texts);
         case Kind::IntArray:
-            *fixup.member = last ? std::move(target.ints) : target.ints;
-            break;
+            return place(_intArrays);
         default:
-            *fixup.member = last ? std::move(target.elements) : target.elements;
-            break;
+            return place(_objectArrays);
     }
-    return true;
 }
 
 ObjectRef GraphBuilder::Finish() {
-    auto root = _index.find(_rootId);
-    if (root == _index.end() || root->second->kind != Kind::Class) {
-        return Fail("the root object " + std::to_string(_rootId) + " is missing"), nullptr;
+    const Entity* root = Find(_rootId);
+    if (!root || root->kind != Kind::Class) {
+        Fail("the root object " + std::to_string(_rootId) + " is missing or not a class");
+        return nullptr;
     }
+    ObjectRef result = _objects[root->slot];
     for (Fixup& f : _fixups) {
         if (!Resolve(f)) return nullptr;
     }
     if (!CheckAcyclic()) return nullptr;
     // Arrays of records are copied by value, so their elements are linked first.
     for (const Fixup& f : _fixups) {
-        if (f.resolved->kind != Kind::ObjectArray && !Link(f)) return nullptr;
+        if (_entities[f.entity].kind != Kind::ObjectArray && !Link(f)) return nullptr;
     }
     for (const Fixup& f : _fixups) {
-        if (f.resolved->kind == Kind::ObjectArray && !Link(f)) return nullptr;
+        if (_entities[f.entity].kind == Kind::ObjectArray && !Link(f)) return nullptr;
     }
-    return root->second->object;
+    return result;
 }
 
 }  // namespace

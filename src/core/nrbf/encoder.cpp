@@ -1,6 +1,6 @@
 #include "core/nrbf/encoder.h"
 
-#include <functional>
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/nrbf/byte_writer.h"
@@ -20,30 +20,15 @@ namespace {
 
 // Two objects share a layout (and so one ClassWithMembersAndTypes record) when their class
 // names, member names and member types agree.
-struct LayoutHash {
-    size_t operator()(const ClassObject* o) const {
-        std::hash<std::string_view> h;
-        size_t seed = h(o->className);
-        for (const Member& m : o->members) {
-            seed = seed * 31 + h(m.name);
-            seed = seed * 31 + size_t(m.type.kind) + h(m.type.className);
+bool SameLayout(const ClassObject& a, const ClassObject& b) {
+    if (a.members.size() != b.members.size()) return false;
+    for (size_t i = 0; i < a.members.size(); ++i) {
+        if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) {
+            return false;
         }
-        return seed;
     }
-};
-
-struct SameLayout {
-    bool operator()(const ClassObject* a, const ClassObject* b) const {
-        if (a->className != b->className || a->members.size() != b->members.size()) return false;
-        for (size_t i = 0; i < a->members.size(); ++i) {
-            if (a->members[i].name != b->members[i].name ||
-                !(a->members[i].type == b->members[i].type)) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
+    return true;
+}
 
 class Encoder {
   public:
@@ -79,7 +64,12 @@ class Encoder {
     int32_t _libraryId = 0;
     std::vector<Pending> _queue;
     std::unordered_map<const ClassObject*, int32_t> _ids;
-    std::unordered_map<const ClassObject*, int32_t, LayoutHash, SameLayout> _layouts;
+    // By class name: the first object of each layout of that name, and its id.
+    struct Layout {
+        const ClassObject* first;
+        int32_t id;
+    };
+    std::unordered_map<std::string_view, std::vector<Layout>> _layouts;
 };
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
@@ -111,15 +101,18 @@ std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
 }
 
 void Encoder::WriteClass(const ClassObject& object, int32_t id) {
-    auto [first, isNew] = _layouts.try_emplace(&object, id);
-    if (isNew) {
+    std::vector<Layout>& sameName = _layouts[object.className];
+    auto known = std::find_if(sameName.begin(), sameName.end(),
+                              [&](const Layout& l) { return SameLayout(*l.first, object); });
+    if (known == sameName.end()) {
+        sameName.push_back(Layout{&object, id});
         _out.U8(uint8_t(RecordType::ClassWithMembersAndTypes));
         _out.I32(id);
         WriteLayout(object);
     } else {
         _out.U8(uint8_t(RecordType::ClassWithId));
         _out.I32(id);
-        _out.I32(first->second);
+        _out.I32(known->id);
     }
     for (const Member& m : object.members) WriteMember(object, m);
 }

@@ -1,5 +1,6 @@
 #include "core/nrbf/record_parser.h"
 
+#include <array>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +32,7 @@ class Parser {
     bool ReadString(std::string_view& out);
     bool ReadCount(int32_t& out, size_t minBytesEach, const char* what);
 
+    const ClassLayout* FindLayout(int32_t id);
     bool ReadLibrary();
     bool ReadClass(RecordType type, bool isInline, int depth);
     bool ReadMemberTypes(ClassLayout& layout);
@@ -47,6 +49,8 @@ class Parser {
     std::string _error;
     std::deque<ClassLayout> _layouts;  // a deque keeps references stable as it grows
     std::unordered_map<int32_t, const ClassLayout*> _layoutById;
+    // Messages name a few layouts over and over; a small cache spares most map lookups.
+    std::array<std::pair<int32_t, const ClassLayout*>, 16> _recentLayouts{};
     std::unordered_set<int32_t> _libraries;
 };
 
@@ -147,6 +151,15 @@ bool Parser::ReadCount(int32_t& out, size_t minBytesEach, const char* what) {
     return true;
 }
 
+const ClassLayout* Parser::FindLayout(int32_t id) {
+    auto& recent = _recentLayouts[uint32_t(id) % _recentLayouts.size()];
+    if (recent.second && recent.first == id) return recent.second;
+    auto found = _layoutById.find(id);
+    if (found == _layoutById.end()) return nullptr;
+    recent = {id, found->second};
+    return found->second;
+}
+
 bool Parser::ReadLibrary() {
     size_t offset = _at;
     int32_t id = 0;
@@ -165,6 +178,7 @@ bool Parser::ReadClass(RecordType type, bool isInline, int depth) {
     bool withTypes = type == RecordType::ClassWithMembersAndTypes;
     if (withTypes) {
         ClassLayout& fresh = _layouts.emplace_back();
+        fresh.index = _layouts.size() - 1;
         std::string_view name;
         int32_t count = 0;
         // Each member takes at least a name length byte and a type byte.
@@ -182,15 +196,13 @@ bool Parser::ReadClass(RecordType type, bool isInline, int depth) {
                         std::to_string(fresh.libraryId));
         }
         layout = &fresh;
+        // Later records of the class name this one by its id.
+        _layoutById.try_emplace(id, layout);
     } else {
         if (!ReadI32(layoutId)) return false;
-        auto found = _layoutById.find(layoutId);
-        if (found == _layoutById.end()) {
-            return Fail("class record " + std::to_string(layoutId) + " is unknown");
-        }
-        layout = found->second;
+        layout = FindLayout(layoutId);
+        if (!layout) return Fail("class record " + std::to_string(layoutId) + " is unknown");
     }
-    _layoutById.try_emplace(id, layout);
 
     if (!Visited(_visitor.ClassBegin(offset, id, layoutId, *layout, withTypes, isInline))) {
         return false;

@@ -18,6 +18,7 @@ namespace nrbf {
 // A class's name and members, carried by the first record of the class and shared by later
 // records of the same class through its id.
 struct ClassLayout {
+    size_t index = 0;  // 0, 1, 2... in the order the message defines them
     std::string name;
     int32_t libraryId = 0;
     std::vector<std::string> memberNames;

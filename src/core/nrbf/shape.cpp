@@ -1,15 +1,23 @@
 #include "core/nrbf/shape.h"
 
 namespace nrbf {
+namespace {
+
+// Room for every record's members at one allocation (enumeration values are built apart).
+constexpr size_t kTypicalMembers = 16;
+
+}  // namespace
 
 ClassBuilder::ClassBuilder(std::string className) {
     _object.className = std::move(className);
-    // Our records have at most 13 members; growing the list member by member dominated saves.
-    _object.members.reserve(16);
+    _object.members.reserve(kTypicalMembers);
 }
 
 ClassBuilder& ClassBuilder::Add(std::string name, MemberType type, Value value) {
-    _object.members.push_back(Member{std::move(name), std::move(type), std::move(value)});
+    Member& m = _object.members.emplace_back();
+    m.name = std::move(name);
+    m.type = std::move(type);
+    m.value = std::move(value);
     return *this;
 }
 
@@ -33,7 +41,9 @@ ClassBuilder& ClassBuilder::Enum(std::string name, std::string enumClass, int32_
     auto boxed = std::make_shared<ClassObject>();
     boxed->className = enumClass;
     boxed->isValueType = true;
-    boxed->members.push_back(Member{"value__", {MemberType::Int32}, value});
+    boxed->members.resize(1);
+    boxed->members[0].name = "value__";
+    boxed->members[0].value = value;
     return Add(std::move(name), {MemberType::Class, std::move(enumClass)}, std::move(boxed));
 }
 
@@ -57,8 +67,8 @@ ObjectRef ClassBuilder::Build() {
     return std::make_shared<ClassObject>(std::move(_object));
 }
 
-ClassReader::ClassReader(const ObjectRef& object, std::string_view className)
-    : _object(object.get()), _className(className) {
+ClassReader::ClassReader(ObjectRef object, std::string_view className)
+    : _object(std::move(object)), _className(className) {
     if (!_object) {
         _error = _className + ": no object";
     } else if (_object->className != className) {

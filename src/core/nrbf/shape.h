@@ -53,7 +53,7 @@ class ClassBuilder {
 // records reads as empty; a null object as nullptr.
 class ClassReader {
   public:
-    ClassReader(const ObjectRef& object, std::string_view className);
+    ClassReader(ObjectRef object, std::string_view className);
 
     ClassReader& Int(std::string_view name, int32_t& out);
     ClassReader& Bool(std::string_view name, bool& out);
@@ -81,7 +81,7 @@ class ClassReader {
     template <typename T>
     void Get(const Member& member, T& out, bool nullable);
 
-    const ClassObject* _object = nullptr;
+    ObjectRef _object;  // held, so a reader of a temporary stays valid
     std::string _className;
     size_t _next = 0;  // members are usually read in the order they were written
     std::string _error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/nrbf/decoder.h"
+#include "core/nrbf/shape.h"
 #include "core/nrbf/wire.h"
 #include "fixtures.h"
 
@@ -25,8 +26,16 @@ constexpr const char* kArrayRoot =
 std::string DArray(const char* length) {
     return std::string("07 03000000 00 01000000 ") + length + " 04 01\"D\"02000000 ";
 }
-// An object of class D { } that the array can refer to.
-constexpr const char* kD = "05 04000000 01\"D\" 00000000 02000000 ";
+
+ObjectRef Empty(const char* className) {
+    return ClassBuilder(className).Build();
+}
+
+ObjectRef ValueType(const char* className) {
+    ObjectRef v = Empty(className);
+    v->isValueType = true;
+    return v;
+}
 
 std::string Message(std::initializer_list<std::string_view> parts) {
     std::string s = kHeader;
@@ -138,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Message({"05 01000000 01\"C\" 02000000 01\"v\" 01\"w\" 04 04 01\"V\"02000000 "
                          "01\"V\"02000000 02000000 ",
                          "05 FDFFFFFF 01\"V\" 00000000 02000000  09 FDFFFFFF 0B"}),
-                "another type"},
+                "missing object -3"},
         Damaged{"StringMemberRefersToAClass", Message({kStringRoot, "09 01000000 0B"}),
                 "another type"},
         Damaged{"ClassMemberRefersToAString", Message({kRefRoot, "09 03000000 06 03000000 00 0B"}),
@@ -164,7 +173,7 @@ TEST(Decoder, EveryTruncationOfAFixtureFails) {
     }
 }
 
-TEST(Decoder, EveryRecordTypeSwapInAFixtureIsHandled) {
+TEST(Decoder, AnyByteTurnedIntoARecordTypeIsHandled) {
     // Whatever a flipped byte turns into, the decoder must neither crash nor leak; most give
     // null, a few still read as a message of another shape.
     std::vector<uint8_t> bytes = LoadFixture("game_data");
@@ -192,42 +201,34 @@ TEST(Decoder, IgnoresEverythingAfterMessageEnd) {
 }
 
 // What other writers may produce for the same shapes.
-TEST(Decoder, ReadsOtherLibrariesAndRecordChoices) {
+TEST(Decoder, ReadsOtherWritersChoices) {
     struct Case {
-        const char* name;
-        std::string listing;
+        const char* fixture;
+        ObjectRef expected;
     } cases[] = {
-        {"a library of another name, and a second one standing before a nested class",
-         "00 01000000 FFFFFFFF 01000000 00000000 0C 07000000 03\"Foo\" "
-         "05 01000000 01\"C\" 01000000 01\"v\" 04 01\"V\"09000000 07000000 "
-         "0C 09000000 03\"Bar\" 05 FEFFFFFF 01\"V\" 00000000 09000000 0B"},
-        {"a repeated string as a reference to the first",
-         Message({"05 01000000 01\"C\" 02000000 01\"s\" 01\"t\" 01 01 02000000 ",
-                  "06 03000000 02\"hi\" 09 03000000 0B"})},
-        {"an int array as a BinaryArray",
-         Message({"05 01000000 01\"C\" 01000000 01\"i\" 07 08 02000000 09 03000000 ",
-                  "07 03000000 00 01000000 02000000 00 08 05000000 06000000 0B"})},
-        {"nulls one by one and in a long run",
-         Message({kArrayRoot, DArray("04000000"), "0A 0E 02000000 09 04000000 ", kD, "0B"})},
-        {"value types nested as deep as allowed", NestedValues(kMaxInlineDepth)},
-        {"references chained as deep as allowed", ReferenceChain(kMaxReferenceDepth - 1)},
-        {"an object array referenced before and after its element",
-         Message({kArrayRoot, kD, DArray("01000000"), "09 04000000 0B"})},
+        {"variant_libraries", ClassBuilder("C").Object("v", "V", ValueType("V")).Build()},
+        {"variant_shared_string", ClassBuilder("C").String("s", "hi").String("t", "hi").Build()},
+        {"variant_int_binary_array", ClassBuilder("C").IntArray("i", {5, 6}).Build()},
+        {"variant_null_records",
+         ClassBuilder("C").ObjectArray("m", "D", {nullptr, nullptr, nullptr, Empty("D")}).Build()},
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_TRUE(Decode(Hex(c.listing), &error)) << c.name << ": " << error;
+        ObjectRef root = Decode(LoadFixture(c.fixture), &error);
+        ASSERT_TRUE(root) << c.fixture << ": " << error;
+        EXPECT_TRUE(Equivalent(*root, *c.expected)) << c.fixture;
     }
 }
 
-TEST(Decoder, SharedAndBackwardReferencesMakeOneObject) {
-    // C { a C, b C }: 1.a -> 3, 1.b -> 4, 4.a -> 3 (written before 4), 3 and 4 end in nulls.
-    std::string listing =
-        Message({"05 01000000 01\"C\" 02000000 01\"a\" 01\"b\" 04 04 01\"C\"02000000 "
-                 "01\"C\"02000000 02000000 09 03000000 09 04000000 ",
-                 "01 03000000 01000000 0A 0A  01 04000000 01000000 09 03000000 0A 0B"});
+TEST(Decoder, AcceptsNestingUpToTheLimits) {
     std::string error;
-    ObjectRef root = Decode(Hex(listing), &error);
+    EXPECT_TRUE(Decode(Hex(NestedValues(kMaxInlineDepth)), &error)) << error;
+    EXPECT_TRUE(Decode(Hex(ReferenceChain(kMaxReferenceDepth - 1)), &error)) << error;
+}
+
+TEST(Decoder, AnObjectReachedTwiceIsOneObject) {
+    std::string error;
+    ObjectRef root = Decode(LoadFixture("variant_shared_object"), &error);
     ASSERT_TRUE(root) << error;
     const ObjectRef& a = std::get<ObjectRef>(root->members[0].value);
     const ObjectRef& b = std::get<ObjectRef>(root->members[1].value);

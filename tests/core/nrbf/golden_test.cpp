@@ -21,6 +21,10 @@ const Golden kGoldens[] = {
     {"game_data", CareerGraph},
 };
 
+void PrintTo(const Golden& g, std::ostream* os) {
+    *os << g.fixture;
+}
+
 class GoldenTest : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenTest, EncodesToTheFixture) {
