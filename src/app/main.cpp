@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "content/sounds/register.h"
 #include "core/app.h"
 #include "core/data_file.h"
 #include "core/settings.h"
 #include "engine/app_loop.h"
+#include "engine/audio/audio_output.h"
 #include "engine/engine_options.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -58,9 +60,12 @@ int main(int argc, char** argv) {
         loop.SetInput(input.get());
         loop.SetRenderer(window.get());
     }
+    Sounds::RegisterSoundGenerators();
+    engine::audio::Open(options.headless);
 
     engine::Scenes::Register("startup", [](engine::Scene&) {});
     engine::Scenes::Load("startup");
     loop.Run();
+    engine::audio::Close();
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "competition/game_data.h"
 
+#include "competition/league.h"
+#include "core/data_file.h"
 #include "core/nrbf/shape.h"
+#include "data/data_manager.h"
+#include "data/squads.h"
 
 namespace {
 
@@ -30,6 +34,40 @@ bool FromRefs(const std::vector<nrbf::ObjectRef>& refs, std::vector<std::shared_
 }
 
 }  // namespace
+
+std::string GameData::FileName(int org_id, int parentOrg_id) {
+    if (parentOrg_id <= 0) return "game_" + std::to_string(org_id);
+    return "game_" + std::to_string(parentOrg_id) + "_2";
+}
+
+Status GameData::Save() {
+    GameData data;
+    data.phase = League::phase;
+    data.score = League::score;
+    data.eliminated = League::eliminated;
+    data.achievementOk = League::achievementOk;
+    data.parentOrg_id = League::parentOrgId();
+    data.org_id = League::orgId();
+    if (auto first = League::group()) {
+        data.week = first->week();
+        data.weekCount = first->weekCount();
+    }
+    data.matches = League::GetAllGroupMatches();
+    data.team_id = User.team ? User.team->id : 0;
+    data.squad = User.squad;
+    data.playerStats = User.GetPlayerStats();
+    return DataFile::SaveClass(FileName(data.org_id, data.parentOrg_id), data);
+}
+
+void GameData::Load(const GameData& data) {
+    DataOrgPtr parent = data.parentOrg_id > 0 ? DataManager::CreateOrg(data.parentOrg_id) : nullptr;
+    DataOrgPtr org = DataManager::CreateOrg(data.org_id);
+    League::SetValues(data);
+    League::Initialize(parent, org);
+    League::LoadGroups(data.matches);
+    User.SetupTeam(League::FindTeam(data.team_id), data.squad);
+    User.LoadPlayerStats(data.playerStats);
+}
 
 nrbf::ObjectRef GameData::ToNrbf() const {
     return nrbf::ClassBuilder(kClassName)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/nrbf/graph.h"
+#include "core/status.h"
 #include "data/data_match.h"
 #include "data/data_org.h"
 #include "data/data_player_stats.h"
@@ -32,6 +33,14 @@ class GameData {
     // Filled only by the saved-games list, for display; never saved.
     DataOrgPtr org;
     DataTeamPtr team;
+
+    // Builds a record from the running competition and the user's squad and writes it to the
+    // competition's file; a write failure reaches the caller.
+    static Status Save();
+    // Rebuilds the running competition and the user's squad from a read record.
+    static void Load(const GameData& data);
+    // "game_" + id, or "game_" + parent id + "_2" for a competition entered from another.
+    static std::string FileName(int org_id, int parentOrg_id);
 
     static constexpr const char* kClassName = "GameData";
     nrbf::ObjectRef ToNrbf() const;

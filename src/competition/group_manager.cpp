@@ -107,11 +107,21 @@ void GroupManager::CreateStats() {
 }
 
 void GroupManager::UpdateStats() {
+    Rank(INT_MAX, _week == 0);
+}
+
+void GroupManager::ReplayStats() {
+    for (int week = 0; week <= _week; ++week) Rank(week, week == 0);
+}
+
+void GroupManager::Rank(int lastWeek, bool byName) {
     for (const DataMatchStatsPtr& row : stats) {
-        row->Load(GetTeamMatches(MatchFindType::played, row->takim_id));
+        std::vector<DataMatchPtr> played = GetTeamMatches(MatchFindType::played, row->takim_id);
+        std::erase_if(played, [&](const DataMatchPtr& m) { return m->hafta > lastWeek; });
+        row->Load(played);
     }
     // Stable, so rows that compare equal keep the order of the previous ranking.
-    if (_week == 0) {
+    if (byName) {
         std::stable_sort(stats.begin(), stats.end(), [](const auto& x, const auto& y) {
             return CompareNames(NameOf(x), NameOf(y)) < 0;
         });

@@ -22,6 +22,9 @@ class GroupManager {
   private:
     int _week = 0;  // last week played; 0 before the first
 
+    // Ranks on the played matches up to lastWeek, by name or by the standings order.
+    void Rank(int lastWeek, bool byName);
+
   public:
     int id = 0;
     Phase phase = Phase::none;
@@ -44,6 +47,9 @@ class GroupManager {
     void CreateStats();
     // Reloads every row from the played matches and re-ranks them, marking the moves.
     void UpdateStats();
+    // Ranks a loaded group the way the game ranked it while it was played: at creation and
+    // after each week. Level rows therefore come back in the order they had when it was saved.
+    void ReplayStats();
 
     void ResetWeek() { _week = 0; }
     void IncWeek() { ++_week; }

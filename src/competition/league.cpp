@@ -160,6 +160,6 @@ void League::LoadGroups(const std::vector<DataMatchPtr>& matches) {
     for (const GroupManagerPtr& g : groups) {
         g->DefineTeamObj();
         g->CreateStats();
-        g->UpdateStats();
+        g->ReplayStats();
     }
 }

@@ -1,0 +1,92 @@
+#include "competition/match_end.h"
+
+#include "competition/fm_game_data.h"
+#include "competition/game_data.h"
+#include "competition/league.h"
+#include "data/org.h"
+#include "data/squads.h"
+#include "match/game.h"
+#include "services/board.h"
+
+namespace MatchEnd {
+namespace {
+
+void RecordResult(DataMatch& match, const MatchOutcome& outcome) {
+    match.durum = 1;
+    match.skor1 = outcome.homeGoals;
+    match.skor2 = outcome.awayGoals;
+}
+
+void AddStatistics(const MatchOutcome& outcome) {
+    if (PlayerPtr gk = User.GetPlayer(outcome.keeper.playerId)) {
+        gk->stats->mac += 1;
+        gk->stats->kurtaris += outcome.keeper.saves;
+    }
+    for (const MatchOutcome::Line& line : outcome.shooters) {
+        if (PlayerPtr p = User.GetPlayer(line.playerId)) {
+            p->stats->mac += 1;
+            p->stats->sut += line.shots;
+            p->stats->gol += line.goals;
+        }
+    }
+}
+
+Status SaveCompetitionMatch(const MatchOutcome& outcome) {
+    const Phase phase = League::phase;
+    const int week = League::GetNextWeek(phase);
+    const bool clubCup = League::IsOrg(Org::CL) || League::IsOrg(Org::EL);
+    const bool drawFactor =
+        Game::matchMode == MatchMode::league || phase == Phase::groups || clubCup;
+    League::PlayGroupsWeekMatches(phase, week, clubCup, drawFactor);
+    League::IncGroupsWeek(phase);
+    Game::gameCount += 1;
+    RecordResult(*Game::match, outcome);
+    AddStatistics(outcome);
+    League::score += TotalXP(outcome);
+    Status saved = GameData::Save();
+    if (saved.ok() && League::org) Board::ReportScore(League::org->kod, League::score);
+    return saved;
+}
+
+Status SaveFriendly(const MatchOutcome& outcome) {
+    RecordResult(*Game::match, outcome);
+    if (!FMGameData::current) FMGameData::Load();
+    FMGameData& fm = *FMGameData::current;
+    const int teamId = User.team ? User.team->id : 0;
+    if (Game::match->team1 && Game::match->team1->tur == TeamType::club) {
+        fm.club_score = TotalXP(outcome);
+        fm.club_team_id = teamId;
+        fm.club_match = Game::match;
+    } else {
+        fm.nat_score = TotalXP(outcome);
+        fm.nat_team_id = teamId;
+        fm.nat_match = Game::match;
+    }
+    return FMGameData::Save();
+}
+
+}  // namespace
+
+int WinXP(const MatchOutcome& outcome) {
+    if (outcome.userGoals() > outcome.rivalGoals()) return 3;
+    return outcome.userGoals() == outcome.rivalGoals() ? 1 : 0;
+}
+
+int TotalXP(const MatchOutcome& outcome) {
+    return outcome.defensiveXP + outcome.offensiveXP + WinXP(outcome);
+}
+
+Status SaveGame(const MatchOutcome& outcome) {
+    if (!Game::match) return Status::Ok();
+    switch (Game::matchMode) {
+        case MatchMode::league:
+        case MatchMode::tournament:
+            return SaveCompetitionMatch(outcome);
+        case MatchMode::friendly:
+            return SaveFriendly(outcome);
+        default:
+            return Status::Ok();
+    }
+}
+
+}  // namespace MatchEnd

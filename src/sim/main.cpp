@@ -1,0 +1,64 @@
+// setpiece-sim: plays careers headless through the game's own competition code.
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/data_file.h"
+#include "engine/log.h"
+#include "match/geom_random.h"
+#include "sim/commands.h"
+
+namespace {
+
+// Careers played without --data-dir go to a scratch folder, never over the player's own saves.
+class ScratchDirectory {
+  public:
+    ScratchDirectory() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "setpiece-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) _path = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+    }
+    const std::string& path() const { return _path; }
+
+  private:
+    std::string _path;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParsedOptions parsed = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok) {
+        std::fprintf(stderr, "setpiece-sim: %s\n\n%s", parsed.error.c_str(), parsed.usage.c_str());
+        return 2;
+    }
+    if (parsed.help) {
+        std::printf("%s", parsed.usage.c_str());
+        return 0;
+    }
+    const SimOptions& o = parsed.options;
+    // Progress goes to stdout; only problems reach stderr.
+    engine::log::SetSink([](engine::log::Level level, const std::string& text) {
+        if (level != engine::log::Level::Info)
+            std::fprintf(stderr, "setpiece-sim: %s\n", text.c_str());
+    });
+    Geom::Seed(static_cast<uint32_t>(o.seed.value_or(std::random_device{}())));
+
+    ScratchDirectory scratch;
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty() && o.command != "saves") dataDir = scratch.path();
+    DataFile::Configure(DataFile::DesktopPlatform(dataDir));
+
+    if (o.command == "fixture") return SimCommands::Fixture(o);
+    if (o.command == "league") return SimCommands::League(o);
+    if (o.command == "cup") return SimCommands::Cup(o);
+    if (o.command == "draw") return SimCommands::Draw(o);
+    return SimCommands::Saves(o);
+}

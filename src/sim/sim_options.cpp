@@ -1,0 +1,70 @@
+#include "sim/sim_options.h"
+
+#include <algorithm>
+
+#include "engine/command_line.h"
+
+namespace {
+
+const char* const kCommands = "fixture | league | cup | draw | saves";
+
+engine::CommandLine::Parser OneOf(std::string& target, std::vector<std::string> allowed) {
+    return [&target, allowed](std::string_view value) -> std::optional<std::string> {
+        for (const std::string& a : allowed) {
+            if (value == a) {
+                target = a;
+                return std::nullopt;
+            }
+        }
+        std::string list;
+        for (const std::string& a : allowed) list += (list.empty() ? "" : ", ") + a;
+        return "must be one of " + list;
+    };
+}
+
+}  // namespace
+
+ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    SimOptions& o = parsed.options;
+    engine::CommandLine line(std::string("setpiece-sim ") + kCommands);
+    using namespace engine::option;
+    line.AddOption("--teams", "N", "fixture: number of teams", Integer(o.teams, 0, 64));
+    line.AddOption("--periods", "P", "fixture: 1 single, 2 home and away",
+                   Integer(o.periods, 1, 2));
+    line.AddOption("--org", "CODE",
+                   "competition code (SL, EPL, ..., MXL, CL, EL, RU18, EU16, CA16)", Text(o.org));
+    line.AddOption("--team", "ID", "the user's team", Integer(o.team, 1, INT32_MAX));
+    line.AddFlag("--random-team", "a random team of the competition",
+                 [&o] { o.randomTeam = true; });
+    line.AddOption("--period", "1|2", "league: half or full season", Integer(o.period, 1, 2));
+    line.AddOption("--result", "KIND", "the user's results: random, win, draw or lose",
+                   OneOf(o.result, {"random", "win", "draw", "lose"}));
+    line.AddOption("--cup", "CL|EL", "league: enter this club cup after a qualifying finish",
+                   OneOf(o.cup, {"CL", "EL"}));
+    line.AddOption("--seed", "S", "seed of the shared random source", Unsigned(o.seed));
+    line.AddOption("--data-dir", "DIR", "where careers are saved (default: a scratch folder)",
+                   Text(o.dataDir));
+    line.AddFlag("--json", "print one JSON document", [&o] { o.json = true; });
+    parsed.usage = line.Usage();
+
+    if (args.empty()) {
+        parsed.error = std::string("a command is needed: ") + kCommands;
+        return parsed;
+    }
+    o.command = args.front();
+    if (o.command == "--help") {
+        parsed.help = parsed.ok = true;
+        return parsed;
+    }
+    const std::vector<std::string> known = {"fixture", "league", "cup", "draw", "saves"};
+    if (std::find(known.begin(), known.end(), o.command) == known.end()) {
+        parsed.error = "unknown command '" + o.command + "'";
+        return parsed;
+    }
+    engine::CommandLine::Result result = line.Parse(std::vector(args.begin() + 1, args.end()));
+    parsed.help = result.helpRequested;
+    parsed.ok = result.ok;
+    parsed.error = result.error;
+    return parsed;
+}

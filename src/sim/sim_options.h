@@ -1,0 +1,32 @@
+#pragma once
+// The simulator's command line: one command and its options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SimOptions {
+    std::string command;  // fixture, league, cup, draw, saves
+    std::optional<int64_t> teams;
+    std::optional<int64_t> periods;
+    std::string org;
+    std::optional<int64_t> team;
+    bool randomTeam = false;
+    std::optional<int64_t> period;
+    std::string result = "random";  // random, win, draw, lose
+    std::string cup;                // CL or EL after a league season
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    bool json = false;
+};
+
+struct ParsedOptions {
+    bool ok = false;
+    bool help = false;
+    std::string error;
+    std::string usage;
+    SimOptions options;
+};
+
+ParsedOptions ParseSimOptions(const std::vector<std::string>& args);

@@ -1,0 +1,25 @@
+#pragma once
+// A clean career world for one test: scratch save folder, fixed seed, empty registry.
+
+#include <gtest/gtest.h>
+
+#include "competition/league.h"
+#include "data/data_manager.h"
+#include "data/squads.h"
+#include "match/game.h"
+#include "match/geom_random.h"
+#include "support/scratch_dir.h"
+
+class CareerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Geom::Seed(20240611);
+        League::Initialize(nullptr, nullptr);
+        League::SetValues(Phase::none, 0, false, false);
+        Game::gameCount = 0;
+        Game::match.reset();
+        Game::matchMode = MatchMode::none;
+    }
+
+    ScratchDataDir dir;
+};
