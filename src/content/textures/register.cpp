@@ -1,0 +1,97 @@
+#include "content/textures/register.h"
+
+#include <set>
+#include <utility>
+
+#include "content/textures/generators.h"
+#include "content/textures/names.h"
+#include "data/reference_tables.h"
+
+namespace {
+
+using Generator = std::optional<engine::Image> (*)(std::string_view);
+
+const std::pair<const char*, Generator> kFamilies[] = {
+    {"flags/", Textures::GenerateFlag},
+    {"logos/club_", Textures::GenerateClubCrest},
+    {"logos/nat_", Textures::GenerateNationBadge},
+    {"logos/org_", Textures::GenerateOrgLogo},
+    {"icons/", Textures::GenerateCompetitionIcon},
+    {"icons/star_", Textures::GenerateStarIcon},
+    {"uniforms/", Textures::GenerateKit},
+    {"photos/p", Textures::GeneratePortrait},
+    {"nums/num", Textures::GenerateNumber},
+    {"textures/ball_", Textures::GenerateBall},
+    {"textures/net_", Textures::GenerateNet},
+    {"textures/grass_", Textures::GenerateGrass},
+    {"textures/adv_", Textures::GenerateBoard},
+    {"gui/", Textures::GenerateGuiArt},
+};
+
+std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
+    std::vector<std::string> paths;
+    for (int i = first; i <= last; ++i) paths.push_back(prefix + std::to_string(i));
+    return paths;
+}
+
+}  // namespace
+
+void RegisterTextureGenerators() {
+    for (const auto& [prefix, generator] : kFamilies) {
+        std::string_view family = prefix;
+        engine::resources::RegisterTextureGenerator(
+            prefix, [family, generator](std::string_view path) {
+                return generator(path.substr(family.size()));
+            });
+    }
+}
+
+std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
+    const ReferenceTables& data = ReferenceTables::Get();
+    std::map<std::string, std::vector<std::string>> paths;
+
+    std::set<std::string> countries;
+    for (const DataOrg& org : data.orgs) countries.insert(org.ulke);
+    for (const DataTeam& team : data.teams) countries.insert(team.ulke);
+    for (const DataPlayer& player : data.players) countries.insert(player.ulke);
+    for (const std::string& code : countries) paths["flags"].push_back("flags/" + code);
+
+    std::set<std::string> kits{"duz_1"};
+    for (const DataTeam& team : data.teams) {
+        std::string id = std::to_string(team.id);
+        if (team.tur == TeamType::club) {
+            paths["crests"].push_back("logos/club_" + id);
+        } else {
+            paths["badges"].push_back("logos/nat_" + id);
+        }
+        for (const std::string& kit : {team.forma1, team.forma2}) {
+            if (kit.find('#') == std::string::npos) kits.insert(kit);
+        }
+    }
+    for (const std::string& kit : kits) paths["kits"].push_back("uniforms/" + kit);
+
+    for (const DataOrg& org : data.orgs) {
+        paths["emblems"].push_back("logos/org_" + std::to_string(org.id));
+        paths["emblems"].push_back("icons/" + Textures::Lower(org.kod));
+        paths["boards"].push_back("textures/adv_" + Textures::Lower(org.kod));
+    }
+    for (std::string& board : Numbered("textures/adv_", 1, 4)) paths["boards"].push_back(board);
+
+    paths["portraits"] = Numbered("photos/p", 0, 2);
+    paths["numbers"] = Numbered("nums/num", 0, 99);
+    paths["balls"] = Numbered("textures/ball_", 1, 5);
+    for (auto [group, family] :
+         {std::pair{"nets", "textures/net_"}, {"grass", "textures/grass_"}}) {
+        for (int layer : {1, 2}) {
+            for (std::string& path : Numbered(family + std::to_string(layer) + "_", 1, 3)) {
+                paths[group].push_back(std::move(path));
+            }
+        }
+    }
+    paths["gui"] = {
+        "icons/star_full",   "icons/star_half",    "icons/star_empty",   "gui/panel",
+        "gui/button",        "gui/button_pressed", "gui/icon_back",      "gui/icon_next",
+        "gui/icon_settings", "gui/icon_sound_on",  "gui/icon_sound_off", "gui/icon_lock",
+        "gui/icon_up",       "gui/icon_down",      "gui/icon_fix",       "gui/icon_cup"};
+    return paths;
+}
