@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/sounds/register.h"
+#include "content/textures/register.h"
 #include "core/app.h"
 #include "core/data_file.h"
 #include "core/settings.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         loop.SetRenderer(window.get());
     }
     Sounds::RegisterSoundGenerators();
+    RegisterTextureGenerators();
     engine::audio::Open(options.headless);
 
     engine::Scenes::Register("startup", [](engine::Scene&) {});
