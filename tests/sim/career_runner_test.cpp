@@ -198,3 +198,29 @@ TEST_F(Careers, ReloadingAfterEveryMatchChangesNothing) {
     EXPECT_EQ(ra.size(), rb.size());
     EXPECT_EQ(a, b);
 }
+
+// Every team a player can choose plays its whole career without the code getting stuck.
+TEST_F(Careers, EveryChoosableTeamFinishesItsCareer) {
+    uint32_t seed = 1;
+    for (const char* code : {"SL", "EPL", "ISA", "GL", "FL1", "TSL", "BRL", "MXL", "RU18", "EU16",
+                             "CA16"}) {
+        DataOrgPtr org = DataManager::CreateOrg(code);
+        const bool league = org->takim_tur == TeamType::club;
+        auto teams = league ? DataManager::CreateTeams(org->id)
+                            : DataManager::CreateTeams(TeamType::national, org->bolge);
+        for (const DataTeamPtr& team : teams) {
+            team->DefineOrg(org->num);
+            Geom::Seed(seed++);
+            CareerRunner runner(ResultPolicy::random);
+            if (league) {
+                ASSERT_TRUE(runner.StartLeague(org, team, 1).ok()) << code << " " << team->ad;
+                ASSERT_TRUE(runner.PlayLeagueSeason().ok()) << code << " " << team->ad;
+                EXPECT_TRUE(League::group()->isCompleted());
+            } else {
+                ASSERT_TRUE(runner.StartNationalCup(org, team).ok()) << code << " " << team->ad;
+                ASSERT_TRUE(runner.PlayTournament().ok()) << code << " " << team->ad;
+                EXPECT_TRUE(League::eliminated || League::phase == Phase::final) << team->ad;
+            }
+        }
+    }
+}
