@@ -33,6 +33,9 @@ bool Input::GetPointerUp() {
 glm::vec2 Input::pointerPosition() {
     return _state.pointerPosition;
 }
+float Input::wheelDelta() {
+    return _state.wheel;
+}
 glm::ivec2 Input::windowSize() {
     return _state.windowSize;
 }
@@ -42,6 +45,7 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
     _state.up.fill(false);
     _state.pointerDown = false;
     _state.pointerUp = false;
+    _state.wheel = 0;
     bool quit = false;
     for (const InputEvent& e : events) {
         const size_t key = Index(e.key);
@@ -67,6 +71,9 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
                 if (_state.pointerHeld) _state.pointerUp = true;
                 _state.pointerHeld = false;
                 _state.pointerPosition = e.position;
+                break;
+            case InputEvent::Type::Wheel:
+                _state.wheel += e.wheel;
                 break;
             case InputEvent::Type::WindowResize:
                 _state.windowSize = e.windowSize;

@@ -24,18 +24,30 @@ enum class Key : uint8_t {
 // clang-format on
 
 struct InputEvent {
-    enum class Type { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, WindowResize, Quit };
+    enum class Type {
+        KeyDown,
+        KeyUp,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        WindowResize,
+        Quit
+    };
     Type type = Type::PointerMove;
     Key key = Key::Unknown;
     // Window pixels, y down.
     glm::vec2 position{0};
     glm::ivec2 windowSize{0};
+    // Wheel notches, positive away from the user.
+    float wheel = 0;
 
     static InputEvent KeyDown(Key key) { return {Type::KeyDown, key}; }
     static InputEvent KeyUp(Key key) { return {Type::KeyUp, key}; }
     static InputEvent PointerDown(glm::vec2 at) { return {Type::PointerDown, Key::Unknown, at}; }
     static InputEvent PointerMove(glm::vec2 at) { return {Type::PointerMove, Key::Unknown, at}; }
     static InputEvent PointerUp(glm::vec2 at) { return {Type::PointerUp, Key::Unknown, at}; }
+    static InputEvent Wheel(float notches) { return {Type::Wheel, Key::Unknown, {}, {}, notches}; }
     static InputEvent WindowResize(glm::ivec2 size) {
         return {Type::WindowResize, Key::Unknown, {}, size};
     }
@@ -59,6 +71,8 @@ class Input {
     static bool GetPointerDown();
     static bool GetPointerUp();
     static glm::vec2 pointerPosition();
+    // The wheel's notches this frame, positive away from the user.
+    static float wheelDelta();
     static glm::ivec2 windowSize();
 
   private:
@@ -78,6 +92,7 @@ class Input {
         bool pointerDown = false;
         bool pointerUp = false;
         glm::vec2 pointerPosition{0};
+        float wheel = 0;
         glm::ivec2 windowSize{0};
     };
     static State _state;

@@ -98,6 +98,14 @@ void SdlInput::Poll(int64_t, double, std::vector<InputEvent>& out) {
                     out.push_back(InputEvent::PointerMove({e.motion.x, e.motion.y}));
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                              ? -float(e.wheel.y)
+                                              : float(e.wheel.y);
+                    out.push_back(InputEvent::Wheel(notches));
+                }
+                break;
             case SDL_FINGERDOWN:
                 if (!_pointerFinger) {
                     _pointerFinger = e.tfinger.fingerId;
