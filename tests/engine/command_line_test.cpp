@@ -15,7 +15,7 @@ Parsed Parse(const std::vector<std::string>& args) {
     Parsed parsed;
     CommandLine commandLine("setpiece");
     AddEngineOptions(commandLine, parsed.options);
-    commandLine.AddOption("--screenshot-frame", "N", "a game option",
+    commandLine.AddOption("--start-level", "N", "a game option",
                           option::Integer(parsed.gameFrame, 0, 1000));
     parsed.result = commandLine.Parse(args);
     return parsed;
@@ -23,7 +23,7 @@ Parsed Parse(const std::vector<std::string>& args) {
 
 TEST(CommandLine, GoodValues) {
     const Parsed p = Parse({"--headless", "--seed", "42", "--fixed-dt=0.02", "--quit-after-frames",
-                            "10", "--data-dir", "/tmp/saves", "--screenshot-frame", "7"});
+                            "10", "--data-dir", "/tmp/saves", "--start-level", "7"});
     ASSERT_TRUE(p.result.ok) << p.result.error;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--quit-after-frames=-1"}, "--quit-after-frames"},
                       BadCase{{"--data-dir="}, "--data-dir: expected a non-empty value"},
                       BadCase{{"--headless=yes"}, "--headless takes no value"},
-                      BadCase{{"--screenshot-frame", "1001"}, "--screenshot-frame"}));
+                      BadCase{{"--start-level", "1001"}, "--start-level"}));
 
 }  // namespace
 }  // namespace engine::test
