@@ -87,7 +87,8 @@ MeshRef Box(const glm::vec3& size) {
             Vertex vertex;
             vertex.position = (face.normal + face.u * corner.x + face.v * corner.y) * half;
             vertex.normal = face.normal;
-            vertex.uv = {(corner.x + 1) * 0.5f, (1 - corner.y) * 0.5f};
+            // Seen from outside in the engine's left-handed axes, right is -u.
+            vertex.uv = {(1 - corner.x) * 0.5f, (1 - corner.y) * 0.5f};
             vertices.push_back(vertex);
         }
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
