@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/camera.h"
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/light.h"
@@ -63,6 +64,22 @@ void AddShape(engine::Scene& scene, const char* name, engine::MeshRef mesh, glm:
     auto material = std::make_shared<engine::Material>(name, color);
     object->AddComponent<engine::MeshRenderer>(std::move(mesh),
                                                std::vector<engine::MaterialRef>{material});
+}
+
+// A dome of vertex colours: deep blue overhead, paler at the horizon.
+void AddSky(engine::Scene& scene) {
+    engine::MeshRef dome = engine::meshes::Sphere(250, 32, 16);
+    for (engine::Vertex& v : dome->EditVertices()) {
+        const float up = glm::clamp(v.position.y / 250, 0.0f, 1.0f);
+        v.color = glm::mix(Rgb(58, 74, 128), Rgb(8, 16, 44), std::sqrt(up));
+    }
+    dome->VerticesChanged();
+    auto sky = std::make_shared<engine::Material>("sky");
+    sky->shader = engine::shaders::Unlit();
+    sky->doubleSided = true;
+    auto* renderer = scene.CreateObject("sky")->AddComponent<engine::MeshRenderer>(
+        dome, std::vector<engine::MaterialRef>{sky});
+    renderer->castShadows = false;
 }
 
 void AddCrowd(engine::Scene& scene, int rows, int perRow) {
@@ -161,6 +178,7 @@ void Build(engine::Scene& scene) {
     }
 
     AddCrowd(scene, 20, 100);
+    AddSky(scene);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
                              ? SDL_WINDOW_OPENGL
                              : SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (const ContextKind& kind : kContextKinds) {
+        if (settings.glesOnly && !kind.isGles) continue;
         RequestContext(kind);
         SDL_Window* window =
             SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

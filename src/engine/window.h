@@ -18,6 +18,8 @@ class Window {
         std::string title = "Setpiece";
         glm::ivec2 size{1280, 720};
         bool offscreen = false;
+        // Only a GLES 3.0 context, as on a phone: checks that drawing stays within it.
+        bool glesOnly = false;
     };
     // Null when no window can be opened; error then says why.
     static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);

@@ -39,6 +39,22 @@ TEST_F(RenderTest, ScreenIsTheRightWayUp) {
     EXPECT_TRUE(Near(Pixel(image, c.x - 12, c.y), Bytes(kClear)));
 }
 
+TEST_F(RenderTest, EdgesAreSmoothedByMultisampling) {
+    // A diamond: its slanted edges cross pixels part way.
+    const Image image = RenderScene([](Scene& scene) {
+        AddCamera(scene);
+        AddBox(scene, {0, 0, 4}, kRed)->transform().SetLocalEulerAngles({0, 0, 45});
+    });
+    int partial = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            const int red = Pixel(image, x, y).r;
+            if (red > 40 && red < 215) ++partial;
+        }
+    }
+    EXPECT_GT(partial, 20) << "no blended edge pixels: no multisampling";
+}
+
 struct HiddenCase {
     const char* name;
     void (*hide)(Object& box, MeshRenderer& renderer, Camera& camera);

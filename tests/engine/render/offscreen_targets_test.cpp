@@ -28,6 +28,7 @@ TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
     EXPECT_TRUE(Near(Pixel(image, c.x, c.y - 8), {255, 0, 0, 255}, 10));
     EXPECT_TRUE(Near(Pixel(image, c.x, c.y + 8), {0, 0, 255, 255}, 10));
     EXPECT_EQ(renderer->profile().cameras, 2);
+    EXPECT_GT(target->samples(), 1) << "a model viewer's edges are smoothed too";
 }
 
 TEST_F(RenderTest, InstancesShareOneDrawCall) {

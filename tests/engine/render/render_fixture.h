@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/app_loop.h"
@@ -63,9 +64,9 @@ class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override { OpenContext(); }
 
-    void OpenContext() {
+    void OpenContext(bool glesOnly = false) {
         std::string error;
-        window = Window::Open({"render test", kSize, true}, error);
+        window = Window::Open({"render test", kSize, true, glesOnly}, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
         renderer = std::make_unique<Renderer>(*window);
         LoopSettings settings;
@@ -82,6 +83,7 @@ class RenderTest : public ::testing::Test {
     }
     Image RenderFrame() {
         loop->RunFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         return renderer->ReadScreen();
     }
 
