@@ -1,9 +1,11 @@
-// setpiece: parses the command line, opens the window unless headless, runs the frame loop.
+// setpiece: parses the command line, opens the window (or the offscreen surface) and the
+// renderer unless headless, runs the frame loop.
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/render_demo.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
 #include "core/app.h"
@@ -13,6 +15,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/engine_options.h"
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     engine::AddEngineOptions(commandLine, options);
     // Game options are added to commandLine here.
+    bool renderDemo = false;
+    commandLine.AddFlag("--render-demo", "show the renderer's demo scene",
+                        [&renderDemo] { renderDemo = true; });
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -45,29 +51,47 @@ int main(int argc, char** argv) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
     }
 
-    engine::AppLoop loop(engine::LoopSettingsFor(options));
+    if (options.headless && !options.screenshotPath.empty()) {
+        std::fprintf(stderr, "setpiece: --screenshot needs a renderer; drop --headless\n");
+        return 2;
+    }
+
+    // Declared before the loop: scene objects, which the loop frees, may hold GPU objects.
     std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::SdlInput> input;
+    engine::AppLoop loop(engine::LoopSettingsFor(options));
+    int exitCode = 0;
     if (!options.headless) {
         std::string error;
-        window = engine::Window::Open({}, error);
+        window = engine::Window::Open({"Setpiece", options.windowSize, options.offscreen}, error);
         if (!window) {
             std::fprintf(stderr,
                          "setpiece: cannot open a window (%s); use --headless to run without one\n",
                          error.c_str());
             return 1;
         }
+        renderer = std::make_unique<engine::Renderer>(*window);
         input = std::make_unique<engine::SdlInput>(*window);
         loop.SetInput(input.get());
-        loop.SetRenderer(window.get());
+        loop.SetRenderer(renderer.get());
+        if (!options.screenshotPath.empty()) {
+            // The run ends with the screenshot; a failed one fails the run.
+            renderer->CaptureScreenshot(options.screenshotPath, options.screenshotFrame.value_or(0),
+                                        [&exitCode](bool written) {
+                                            if (!written) exitCode = 1;
+                                            engine::AppLoop::RequestQuit();
+                                        });
+        }
     }
     Sounds::RegisterSoundGenerators();
     RegisterTextureGenerators();
     engine::audio::Open(options.headless);
 
+    render_demo::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
-    engine::Scenes::Load("startup");
+    engine::Scenes::Load(renderDemo ? render_demo::kSceneName : "startup");
     loop.Run();
     engine::audio::Close();
-    return 0;
+    return exitCode;
 }

@@ -240,4 +240,8 @@ engine::TextureRef LoadResTexture(const std::string& path) {
     return engine::resources::LoadTexture(path);
 }
 
+const engine::ObjectTemplate* LoadResObj(const std::string& path) {
+    return engine::Templates::Find(path);
+}
+
 }  // namespace DataFile

@@ -14,6 +14,7 @@
 #include "core/serializer.h"
 #include "core/status.h"
 #include "engine/log.h"
+#include "engine/object_template.h"
 #include "engine/resources.h"
 
 namespace DataFile {
@@ -77,5 +78,7 @@ std::optional<std::string> LoadResText(const std::string& path);
 std::optional<nlohmann::json> LoadResJSon(const std::string& path);
 // Null when there is no texture at path; that is not an error.
 engine::TextureRef LoadResTexture(const std::string& path);
+// The object template registered under path ("objects/ball"), or null; that is not an error.
+const engine::ObjectTemplate* LoadResObj(const std::string& path);
 
 }  // namespace DataFile

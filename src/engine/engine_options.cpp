@@ -1,9 +1,33 @@
 #include "engine/engine_options.h"
 
+#include <charconv>
 #include <chrono>
 #include <limits>
 
 namespace engine {
+namespace {
+
+// "WxH" with both sides in [1, 16384].
+CommandLine::Parser WindowSize(glm::ivec2& target) {
+    return [&target](std::string_view text) -> std::optional<std::string> {
+        const char* end = text.data() + text.size();
+        glm::ivec2 size{0};
+        auto [x, xError] = std::from_chars(text.data(), end, size.x);
+        if (xError != std::errc() || x == end || (*x != 'x' && *x != 'X')) {
+            return "expected WIDTHxHEIGHT";
+        }
+        auto [y, yError] = std::from_chars(x + 1, end, size.y);
+        constexpr int kMax = 16384;
+        if (yError != std::errc() || y != end || size.x < 1 || size.y < 1 || size.x > kMax ||
+            size.y > kMax) {
+            return "expected WIDTHxHEIGHT, each in [1, 16384]";
+        }
+        target = size;
+        return std::nullopt;
+    };
+}
+
+}  // namespace
 
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
     commandLine.AddFlag("--headless", "run without a window or audio device",
@@ -17,6 +41,15 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
         option::Integer(options.quitAfterFrames, 0, std::numeric_limits<int64_t>::max()));
     commandLine.AddOption("--data-dir", "DIR", "directory for saves and settings",
                           option::Text(options.dataDir));
+    commandLine.AddFlag("--offscreen", "render without a display (offscreen video driver)",
+                        [&options] { options.offscreen = true; });
+    commandLine.AddOption("--window-size", "WxH", "window or offscreen size (default 1280x720)",
+                          WindowSize(options.windowSize));
+    commandLine.AddOption("--screenshot", "PATH", "write a PNG of one frame to PATH, then quit",
+                          option::Text(options.screenshotPath));
+    commandLine.AddOption(
+        "--screenshot-frame", "N", "the frame --screenshot captures (default 0)",
+        option::Integer(options.screenshotFrame, 0, std::numeric_limits<int64_t>::max()));
 }
 
 LoopSettings LoopSettingsFor(const EngineOptions& options) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/app_loop.h"
 #include "engine/command_line.h"
 
@@ -16,6 +18,11 @@ struct EngineOptions {
     std::optional<double> fixedDt;  // seconds per frame, run as fast as possible
     std::optional<int64_t> quitAfterFrames;
     std::string dataDir;  // the persistent data directory; empty: the platform's
+    // Renders without a display: SDL's offscreen video driver, EGL on the GPU or llvmpipe.
+    bool offscreen = false;
+    glm::ivec2 windowSize{1280, 720};        // the window, or the offscreen surface
+    std::string screenshotPath;              // empty: none
+    std::optional<int64_t> screenshotFrame;  // Time::frameCount() to capture; 0 when absent
 };
 
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options);

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/log.h"
+#include "engine/render/gl_context.h"
 
 namespace engine {
 namespace {
@@ -31,12 +32,21 @@ void RequestContext(const ContextKind& kind) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    // The driver is chosen when video starts; the override beats an SDL_VIDEODRIVER variable.
+    if (settings.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video device: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags = settings.offscreen
+                             ? SDL_WINDOW_OPENGL
+                             : SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     for (const ContextKind& kind : kContextKinds) {
+        if (settings.glesOnly && !kind.isGles) continue;
         RequestContext(kind);
         SDL_Window* window =
             SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -51,7 +61,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
             SDL_DestroyWindow(window);
             continue;
         }
-        SDL_GL_SetSwapInterval(1);
+        SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+        gl::ContextCreated(kind.isGles);
         log::Info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                   " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video " +
                   SDL_GetCurrentVideoDriver());
@@ -65,16 +76,13 @@ Window::Window(SDL_Window* window, void* context, bool isGles)
     : _window(window), _context(context), _isGles(isGles) {}
 
 Window::~Window() {
+    gl::ContextDestroyed();
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::Render() {
-    const glm::ivec2 drawable = drawableSize();
-    glViewport(0, 0, drawable.x, drawable.y);
-    glClearColor(0.04f, 0.18f, 0.08f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void Window::Present() {
     SDL_GL_SwapWindow(_window);
 }
 

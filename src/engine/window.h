@@ -1,32 +1,34 @@
 #pragma once
 // The one desktop window: SDL2 with an OpenGL 3.3 core context (GLES 3.0 where core is
-// missing), functions resolved through libepoxy. Not used in headless runs.
+// missing), functions resolved through libepoxy. Offscreen, the same through SDL's offscreen
+// video driver (EGL, llvmpipe without a GPU), with nothing shown. Not used in headless runs.
 
 #include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
-#include "engine/render_hook.h"
-
 struct SDL_Window;
 
 namespace engine {
 
-class Window : public RenderHook {
+class Window {
   public:
     struct Settings {
         std::string title = "Setpiece";
         glm::ivec2 size{1280, 720};
+        bool offscreen = false;
+        // Only a GLES 3.0 context, as on a phone: checks that drawing stays within it.
+        bool glesOnly = false;
     };
     // Null when no window can be opened; error then says why.
     static std::unique_ptr<Window> Open(const Settings& settings, std::string& error);
-    ~Window() override;
+    ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Clears to the background colour and presents.
-    void Render() override;
+    // Shows what was drawn into the default framebuffer.
+    void Present();
     void ToggleFullscreen();
 
     // Window pixels (what pointer positions are in); the drawable may be larger on high DPI.

@@ -115,6 +115,8 @@ Status CareerRunner::EnterFinalTournament() {
             if (t->id != User.team->id) opponents.push_back(t->id);
         }
     }
+    // Said while the play-offs are still the running competition, so they can be reported.
+    Emit("play-offs won");
     auto entry = TournamentStart::StartTournament(League::score, League::org, League::org,
                                                   User.team->id, opponents);
     if (!TournamentStart::DoCreateGroups(entry)) {

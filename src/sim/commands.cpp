@@ -67,6 +67,7 @@ class Session {
         };
         _runner.onEvent = [this](const std::string& event) {
             _events.push_back(event);
+            if (event == "play-offs won") _playoffs = Report::CompetitionJson();
             if (!_o.json) std::cout << "-- " << event << "\n";
         };
     }
@@ -80,6 +81,7 @@ class Session {
         part["user"] = Report::UserJson();
         part["matches"] = _played;
         part["events"] = _events;
+        if (!_playoffs.is_null()) part["playoffs"] = _playoffs;
         part["champion"] = champion ? nlohmann::json{{"id", champion->id}, {"team", champion->ad}}
                                     : nlohmann::json(nullptr);
         if (!_o.json) {
@@ -106,6 +108,7 @@ class Session {
     CareerRunner _runner;
     nlohmann::json _played = nlohmann::json::array();
     nlohmann::json _events = nlohmann::json::array();
+    nlohmann::json _playoffs;
 };
 
 int Print(const SimOptions& o, const nlohmann::json& document) {

@@ -145,7 +145,8 @@ TEST(Resources, PathsCannotLeaveTheSearchRoots) {
     engine::log::Capture log;
     EXPECT_FALSE(DataFile::LoadResText("datas/no-such-table").has_value());
     EXPECT_EQ(log.Count("text resource not found: datas/no-such-table"), 1);
-    EXPECT_EQ(DataFile::LoadResTexture("flags/no-such-flag"), nullptr);
+    EXPECT_EQ(DataFile::LoadResTexture("no-such-family/x"), nullptr);
+    EXPECT_EQ(DataFile::LoadResObj("objects/no-such-template"), nullptr);
 }
 
 TEST(Resources, DamagedJsonNamesTheFile) {

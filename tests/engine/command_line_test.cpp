@@ -15,7 +15,7 @@ Parsed Parse(const std::vector<std::string>& args) {
     Parsed parsed;
     CommandLine commandLine("setpiece");
     AddEngineOptions(commandLine, parsed.options);
-    commandLine.AddOption("--screenshot-frame", "N", "a game option",
+    commandLine.AddOption("--start-level", "N", "a game option",
                           option::Integer(parsed.gameFrame, 0, 1000));
     parsed.result = commandLine.Parse(args);
     return parsed;
@@ -23,7 +23,7 @@ Parsed Parse(const std::vector<std::string>& args) {
 
 TEST(CommandLine, GoodValues) {
     const Parsed p = Parse({"--headless", "--seed", "42", "--fixed-dt=0.02", "--quit-after-frames",
-                            "10", "--data-dir", "/tmp/saves", "--screenshot-frame", "7"});
+                            "10", "--data-dir", "/tmp/saves", "--start-level", "7"});
     ASSERT_TRUE(p.result.ok) << p.result.error;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -33,10 +33,20 @@ TEST(CommandLine, GoodValues) {
     EXPECT_EQ(p.gameFrame, 7);
     EXPECT_EQ(ChooseSeed(p.options), 42u);
 
+    const Parsed render = Parse({"--offscreen", "--window-size", "640x360", "--screenshot",
+                                 "/tmp/shot.png", "--screenshot-frame=12"});
+    ASSERT_TRUE(render.result.ok) << render.result.error;
+    EXPECT_TRUE(render.options.offscreen);
+    EXPECT_EQ(render.options.windowSize, glm::ivec2(640, 360));
+    EXPECT_EQ(render.options.screenshotPath, "/tmp/shot.png");
+    EXPECT_EQ(render.options.screenshotFrame, 12);
+
     const Parsed none = Parse({});
     EXPECT_TRUE(none.result.ok);
     EXPECT_FALSE(none.options.headless);
     EXPECT_FALSE(none.options.seed || none.options.fixedDt || none.options.quitAfterFrames);
+    EXPECT_FALSE(none.options.offscreen);
+    EXPECT_EQ(none.options.windowSize, glm::ivec2(1280, 720));
 
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
     EXPECT_TRUE(Parse({"--help"}).result.helpRequested);
@@ -71,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--quit-after-frames=-1"}, "--quit-after-frames"},
                       BadCase{{"--data-dir="}, "--data-dir: expected a non-empty value"},
                       BadCase{{"--headless=yes"}, "--headless takes no value"},
-                      BadCase{{"--screenshot-frame", "1001"}, "--screenshot-frame"}));
+                      BadCase{{"--start-level", "1001"}, "--start-level"},
+                      BadCase{{"--window-size", "640"}, "--window-size: expected WIDTHxHEIGHT"},
+                      BadCase{{"--window-size", "640x"}, "--window-size"},
+                      BadCase{{"--window-size", "0x360"}, "--window-size"},
+                      BadCase{{"--window-size", "640x360x2"}, "--window-size"},
+                      BadCase{{"--window-size", "99999x10"}, "--window-size"},
+                      BadCase{{"--screenshot-frame", "-1"}, "--screenshot-frame"}));
 
 }  // namespace
 }  // namespace engine::test

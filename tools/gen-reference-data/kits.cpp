@@ -47,15 +47,15 @@ std::pair<Kit, Kit> makeClubKits(const Catalogue& cat, Rng& rng) {
     return {kit1, kit2};
 }
 
-Kit nationKit(const Catalogue& cat, const std::string& spec, Rng& rng) {
-    if (spec.starts_with("#")) {
-        const size_t slash = spec.find('/');
-        return {cat.colour(spec.substr(slash + 1)).id, spec.substr(0, slash)};
+Kit nationKit(const Catalogue& cat, const std::string& design, Rng& rng) {
+    if (design.starts_with("#")) {
+        const size_t slash = design.find('/');
+        return {cat.colour(design.substr(slash + 1)).id, design.substr(0, slash)};
     }
-    const size_t sep = spec.find('_');
+    const size_t sep = design.find('_');
     if (sep != std::string::npos) {
-        const size_t sep2 = spec.find('_', sep + 1);
-        return {cat.colour(spec.substr(sep + 1, sep2 - sep - 1)).id, spec};
+        const size_t sep2 = design.find('_', sep + 1);
+        return {cat.colour(design.substr(sep + 1, sep2 - sep - 1)).id, design};
     }
-    return plainKit(cat, spec, rng);
+    return plainKit(cat, design, rng);
 }

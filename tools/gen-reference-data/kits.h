@@ -17,4 +17,4 @@ struct Kit {
 std::pair<Kit, Kit> makeClubKits(const Catalogue& cat, Rng& rng);
 
 // A kit from the nations table: a colour name, "#rrggbb/<colour>" or a texture name.
-Kit nationKit(const Catalogue& cat, const std::string& spec, Rng& rng);
+Kit nationKit(const Catalogue& cat, const std::string& design, Rng& rng);

@@ -1,0 +1,34 @@
+#pragma once
+// One GL object name tied to the context it was made in. Deleted only while that context is
+// current; a name from a context that has gone is dropped (it went with the context), so
+// scene objects may outlive the window and a new context simply makes the object again.
+
+#include <cstdint>
+
+#include <epoxy/gl.h>
+
+namespace engine::gl {
+
+class Handle {
+  public:
+    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+    explicit Handle(Kind kind) : _kind(kind) {}
+    ~Handle() { Reset(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    // Made in the context that is current now.
+    bool live() const;
+    GLuint id() const { return live() ? _id : 0; }
+    // The live name, made first when missing or stale.
+    GLuint Make();
+    void Reset();
+
+  private:
+    Kind _kind;
+    GLuint _id = 0;
+    uint64_t _context = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,88 @@
+#pragma once
+// Triangles on the CPU, uploaded to the GPU the first time they are drawn and again after a
+// change. Each sub-mesh (a range of the indices) is drawn with the material of its index.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bounds.h"
+#include "engine/render/gl_handle.h"
+
+namespace engine {
+
+struct Vertex {
+    glm::vec3 position{0};
+    glm::vec3 normal{0, 1, 0};
+    glm::vec2 uv{0};
+    glm::vec4 color{1};
+};
+
+struct SubMesh {
+    uint32_t indexStart = 0;
+    uint32_t indexCount = 0;
+};
+
+class Mesh {
+  public:
+    explicit Mesh(std::string name = "mesh") : name(std::move(name)) {}
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::string name;
+
+    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<uint32_t>& indices() const { return _indices; }
+    const Bounds& bounds() const { return _bounds; }
+    int triangleCount() const { return static_cast<int>(_indices.size() / 3); }
+
+    void SetVertices(std::vector<Vertex> vertices);
+    // Triangles. No sub-meshes means one covering every index. A mesh whose indices reach
+    // past its vertices draws nothing (with a warning).
+    void SetIndices(std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes = {});
+    // For a mesh that changes every frame (cloth): edit in place, then say so. Same-sized
+    // changes reuse the GPU buffer.
+    std::vector<Vertex>& EditVertices() { return _vertices; }
+    void VerticesChanged();
+    // Smooth normals from the triangles, shared vertices averaged.
+    void RecalculateNormals();
+
+    int subMeshCount() const;
+    // Out-of-range indices give an empty sub-mesh.
+    SubMesh subMesh(int index) const;
+
+    // Renderer side: binds the vertex array, uploading first if needed; false when there is
+    // nothing to draw.
+    bool Bind() const;
+    // Binds the given vertex array (an instanced renderer's own) and points its attributes
+    // 0 to 3 and its indices at this mesh's buffers. Uploads first if needed.
+    bool BindBuffersInto(GLuint vertexArray) const;
+
+  private:
+    void RecalculateBounds();
+    bool Upload() const;
+    void SetAttributes() const;
+
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<SubMesh> _subMeshes;
+    Bounds _bounds;
+    uint64_t _version = 1;
+
+    mutable gl::Handle _vertexArray{gl::Handle::Kind::VertexArray};
+    mutable gl::Handle _vertexBuffer{gl::Handle::Kind::Buffer};
+    mutable gl::Handle _indexBuffer{gl::Handle::Kind::Buffer};
+    mutable uint64_t _uploadedVersion = 0;
+    mutable size_t _uploadedVertexCount = 0;
+    mutable size_t _uploadedIndexCount = 0;
+    mutable bool _indicesChanged = true;
+    mutable bool _warnedBadIndices = false;
+    uint32_t _maxIndex = 0;
+};
+
+using MeshRef = std::shared_ptr<Mesh>;
+
+}  // namespace engine

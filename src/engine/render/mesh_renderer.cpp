@@ -1,0 +1,33 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Material* MeshRenderer::FindMaterial(std::string_view namePart) const {
+    for (const MaterialRef& material : materials) {
+        if (material && material->name.find(namePart) != std::string::npos) return material.get();
+    }
+    return nullptr;
+}
+
+void MeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>& out) {
+    if (!mesh) return;
+    const glm::mat4 model = transform().localToWorld();
+    const Bounds bounds = mesh->bounds().Transformed(model);
+    const int count = std::min(static_cast<int>(materials.size()), mesh->subMeshCount());
+    for (int i = 0; i < count; ++i) {
+        const Material* material = materials[static_cast<size_t>(i)].get();
+        const SubMesh range = mesh->subMesh(i);
+        if (!material || range.indexCount == 0) continue;
+        DrawItem& item = out.emplace_back();
+        item.mesh = mesh.get();
+        item.range = range;
+        item.material = material;
+        item.model = model;
+        item.worldBounds = bounds;
+        item.castShadows = castShadows;
+    }
+}
+
+}  // namespace engine

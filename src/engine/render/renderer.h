@@ -1,0 +1,80 @@
+#pragma once
+// Draws the loaded scenes at the end of each frame: every active camera in ascending depth,
+// each with the sun's shadows fitted to it, opaque queues front to back, then blended queues
+// back to front. Cameras without a target draw into the screen target (multisampled where the
+// context allows), which is then shown in the window.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_pass.h"
+#include "engine/render/frame_profile.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderable.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render_hook.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Object;
+class Window;
+
+class Renderer : public RenderHook {
+  public:
+    explicit Renderer(Window& window);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // DrawFrame, a screenshot if one is due, then present.
+    void Render() override;
+    // Every camera, then the screen into the window's framebuffer; does not present.
+    void DrawFrame();
+    // The last frame's screen, top row first.
+    Image ReadScreen() const { return _screen.ReadPixels(); }
+    const FrameProfile& profile() const { return _profile; }
+
+    // At the frame whose Time::frameCount() is frame, writes the screen as a PNG to path and
+    // calls done with whether that worked.
+    void CaptureScreenshot(std::string path, int64_t frame, std::function<void(bool)> done);
+
+  private:
+    struct Visible {
+        uint32_t item;
+        int queue;
+        float depth;  // along the camera's forward
+    };
+
+    void Gather();
+    void GatherObject(Object& object);
+    void DrawCamera(Camera& camera);
+    void DrawShadows(Camera& camera, PassValues& values);
+    void PresentScreen();
+    void TakeScreenshotIfDue();
+
+    Window& _window;
+    RenderTarget _screen;
+    TextureCache _textures;
+    ShadowMap _shadowMap;
+    DrawPass _pass{_textures};
+    FrameProfile _profile;
+    int64_t _framesDrawn = 0;
+
+    // Reused every frame.
+    std::vector<Camera*> _cameras;
+    std::vector<Renderable*> _renderables;
+    Light* _light = nullptr;
+    std::vector<DrawItem> _items;
+    std::vector<Visible> _visible;
+
+    std::string _screenshotPath;
+    int64_t _screenshotFrame = -1;
+    std::function<void(bool)> _screenshotDone;
+};
+
+}  // namespace engine

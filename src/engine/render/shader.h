@@ -1,0 +1,76 @@
+#pragma once
+// GLSL programs written once for both desktop GL 3.3 core and GLES 3.0: the sources carry no
+// #version line; the header for the current context goes first, with the vertex inputs and
+// helpers every shader of the renderer shares:
+//   vertex:   a_position, a_normal, a_uv, a_color; ModelMatrix(), NormalMatrix(),
+//             VertexColor() (instance colour included), u_viewProjection
+//   fragment: o_color
+// Each shader has a plain and an instanced variant (INSTANCED defined), compiled on first use.
+// A shader that fails to compile or link logs its info log once and yields no program.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl_handle.h"
+
+namespace engine {
+
+// Uniforms the renderer sets on any program that declares them.
+struct ShaderUniforms {
+    GLint model = -1;
+    GLint normalMatrix = -1;
+    GLint viewProjection = -1;
+    GLint color = -1;
+    GLint mainTexture = -1;
+    GLint alphaCutoff = -1;  // below 0: no alpha test
+    GLint premultiply = -1;  // 1: rgb times alpha, for the transparent mode
+    GLint cameraPosition = -1;
+    GLint lightDirection = -1;  // towards where the light shines
+    GLint lightColor = -1;      // colour times intensity
+    GLint ambientSky = -1;
+    GLint ambientGround = -1;
+    GLint shadowMap = -1;
+    GLint lightViewProjection = -1;
+    GLint shadowParams = -1;  // texel size, strength, normal offset, on
+};
+
+struct ShaderProgram {
+    GLuint id = 0;
+    ShaderUniforms uniforms;
+    // The renderer's per-pass values are set once per program and pass.
+    uint64_t passStamp = 0;
+};
+
+class Shader {
+  public:
+    enum class Variant { Plain, Instanced };
+
+    Shader(std::string name, std::string vertexSource, std::string fragmentSource);
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    const std::string& name() const { return _name; }
+    // The linked program for the current context; null when it failed (or no context).
+    ShaderProgram* Program(Variant variant);
+
+  private:
+    struct Slot {
+        gl::Handle handle{gl::Handle::Kind::Program};
+        ShaderProgram program;
+        uint64_t failedContext = 0;  // the context a failure was logged in
+    };
+    bool Build(Variant variant, Slot& slot);
+
+    std::string _name;
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    std::array<Slot, 2> _slots;
+};
+
+using ShaderRef = std::shared_ptr<Shader>;
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// GPU copies of the game's textures, made on first use with mipmaps. A texture whose pixels
+// are missing or malformed has no copy: it draws untextured (white).
+
+#include <memory>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl_handle.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+class TextureCache {
+  public:
+    // The GL texture for the texture, or the white one.
+    GLuint Get(const TextureRef& texture);
+    GLuint White();
+    // Forgets copies whose texture the game no longer holds.
+    void DropUnused();
+
+  private:
+    struct Entry {
+        std::weak_ptr<Texture> source;
+        gl::Handle handle{gl::Handle::Kind::Texture};
+        bool failed = false;
+    };
+    bool Upload(const Texture& texture, Entry& entry);
+
+    std::unordered_map<const Texture*, std::unique_ptr<Entry>> _entries;
+    gl::Handle _white{gl::Handle::Kind::Texture};
+};
+
+}  // namespace engine
