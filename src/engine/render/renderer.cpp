@@ -62,11 +62,24 @@ void Renderer::DrawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (!_overlays.empty() && _screen.BindForDrawing()) {
+        for (Overlay* overlay : _overlays) overlay->DrawOverlay(_textures, _screen.size());
+    }
     _screen.Resolve();
     PresentScreen();
     if (++_framesDrawn % kTextureSweepFrames == 0) _textures.DropUnused();
     _profile.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::AddOverlay(Overlay* overlay) {
+    if (overlay && std::find(_overlays.begin(), _overlays.end(), overlay) == _overlays.end()) {
+        _overlays.push_back(overlay);
+    }
+}
+
+void Renderer::RemoveOverlay(Overlay* overlay) {
+    std::erase(_overlays, overlay);
 }
 
 void Renderer::CaptureScreenshot(std::string path, int64_t frame, std::function<void(bool)> done) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/draw_pass.h"
 #include "engine/render/frame_profile.h"
+#include "engine/render/overlay.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderable.h"
 #include "engine/render/shadow_map.h"
@@ -38,6 +39,10 @@ class Renderer : public RenderHook {
     // The last frame's screen, top row first.
     Image ReadScreen() const { return _screen.ReadPixels(); }
     const FrameProfile& profile() const { return _profile; }
+
+    // Overlays draw over the cameras in the order added; the renderer does not own them.
+    void AddOverlay(Overlay* overlay);
+    void RemoveOverlay(Overlay* overlay);
 
     // At the frame whose Time::frameCount() is frame, writes the screen as a PNG to path and
     // calls done with whether that worked.
@@ -70,6 +75,7 @@ class Renderer : public RenderHook {
     std::vector<Renderable*> _renderables;
     Light* _light = nullptr;
     std::vector<DrawItem> _items;
+    std::vector<Overlay*> _overlays;
     std::vector<Visible> _visible;
 
     std::string _screenshotPath;
