@@ -15,7 +15,9 @@ glm::vec2 ScrollView::maxOffset() const {
 }
 
 void ScrollView::ScrollTo(glm::vec2 offset) {
-    _offset = glm::clamp(offset, glm::vec2(0), maxOffset());
+    // Before the first layout the content is unknown: the layout clamps the far end then.
+    const glm::vec2 far = _placed ? maxOffset() : glm::vec2(1e30f) * Axes();
+    _offset = glm::clamp(offset, glm::vec2(0), far);
 }
 
 void ScrollView::Wheel(float notches) {
@@ -43,6 +45,7 @@ std::shared_ptr<Control> ScrollView::CloneSelf() const {
     auto copy = std::make_shared<ScrollView>(*this);
     copy->_velocity = glm::vec2(0);
     copy->_dragging = false;
+    copy->_placed = false;
     return copy;
 }
 
@@ -53,6 +56,7 @@ void ScrollView::ChildrenPlaced() {
             _content = glm::max(_content, child->layoutLocation() + child->layoutSize());
         }
     }
+    _placed = true;
     ScrollTo(_offset);
 }
 

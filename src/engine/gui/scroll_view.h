@@ -18,7 +18,7 @@ class ScrollView : public Control {
     float wheelStep = 48;  // virtual pixels per wheel notch
 
     glm::vec2 scrollOffset() const { return _offset; }
-    // Clamped to the content of the last layout.
+    // Clamped to the content of the last layout (and by the next one).
     void ScrollTo(glm::vec2 offset);
     // Wheel notches, positive away from the user (the content moves down).
     void Wheel(float notches);
@@ -44,6 +44,7 @@ class ScrollView : public Control {
     glm::vec2 _velocity{0};
     glm::vec2 _content{0};
     bool _dragging = false;
+    bool _placed = false;
 };
 
 }  // namespace engine::gui

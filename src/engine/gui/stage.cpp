@@ -135,9 +135,11 @@ void Stage::Update(const PointerInput& pointer, float deltaTime) {
     const glm::vec2 point = pointer.position / _pixelScale;
     const std::shared_ptr<Control> hit = Shared(HitTest(point));
     const bool hitEnabled = hit && hit->enabledInHierarchy();
-    if (const std::shared_ptr<Control> hover = _hover.lock(); hover != hit) {
+    // A disabled control is never hovered, so enabling it under the pointer enters it.
+    if (const std::shared_ptr<Control> hover = _hover.lock();
+        hover != (hitEnabled ? hit : nullptr)) {
         if (hover) hover->PointerLeave();
-        _hover = hit;
+        _hover = hitEnabled ? hit : nullptr;
         if (hitEnabled) hit->PointerEnter(EventFor(*hit, point));
     }
     if (hitEnabled && point != _lastPosition) hit->PointerMove(EventFor(*hit, point));
