@@ -11,9 +11,6 @@ struct Rect {
     glm::vec2 min{0};
     glm::vec2 max{0};
 
-    static Rect FromLocationSize(glm::vec2 location, glm::vec2 size) {
-        return {location, location + size};
-    }
     glm::vec2 size() const { return max - min; }
     bool empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(glm::vec2 p) const {
