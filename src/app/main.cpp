@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::SdlInput> input;
-    // Before the loop too: the scenes' colliders leave the physics worlds as the loop unloads them.
+    // Steps the physics of the loaded scenes at each fixed step, headless or not.
     engine::Physics physics;
     engine::AppLoop loop(engine::LoopSettingsFor(options));
     loop.SetPhysics(&physics);

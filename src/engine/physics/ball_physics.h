@@ -23,8 +23,8 @@ struct BallPhysics {
     float ccdSweptSphereRadius = 0.1f;
 
     PhysicsMaterial ball{1.0f, 1.0f, 0.0f};
-    // Grass: a bounce keeps 0.6 of the speed into it; rolling slows at 0.12 g, so a 10 m/s
-    // pass runs out after about 35 m.
+    // Grass: a bounce keeps 0.6 of the speed into it; rolling slows at 0.12 g, so with the air
+    // drag a 5 m/s pass runs out after about 8 m and a 10 m/s one after about 25 m.
     PhysicsMaterial grass{0.6f, 0.6f, 0.12f};
     // The goal frame rings: a livelier bounce, little grip.
     PhysicsMaterial post{0.7f, 0.3f, 0.0f};
