@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -25,8 +26,8 @@ bool SameBits(const glm::vec3& a, const glm::vec3& b) {
 }  // namespace
 
 Collider::Collider()
-    : _own(std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr,
-                                                                                  nullptr))) {
+    : _own(std::make_unique<btRigidBody>(
+          btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr))) {
     _own->setUserPointer(this);
 }
 
@@ -119,8 +120,7 @@ void Collider::SyncOwnBody() {
     if (!_kinematic) {
         // Moved by game code: from now on the solver sees its velocity and it pushes.
         _kinematic = true;
-        _own->setCollisionFlags(_own->getCollisionFlags() |
-                                btCollisionObject::CF_KINEMATIC_OBJECT);
+        _own->setCollisionFlags(_own->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         _own->forceActivationState(DISABLE_DEACTIVATION);
     }
     _own->setWorldTransform(pose);
@@ -176,6 +176,8 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
     probe.setCollisionShape(shape);
     probe.setWorldTransform(pose);
     btCollisionWorld::ClosestRayResultCallback result(from, to);
+    // GJK lands on the surface; the default caster stops up to a margin short of small boxes.
+    result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to), &probe, shape,
                                     pose, result);

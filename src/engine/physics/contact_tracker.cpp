@@ -21,9 +21,9 @@ int TouchingPoint(const btPersistentManifold& manifold, bool overlapOnly) {
     int best = -1;
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
-        const bool touching = overlapOnly ? point.getDistance() < 0
-                                          : point.getDistance() < kTouchDistance ||
-                                                point.getAppliedImpulse() > 0;
+        const bool touching =
+            overlapOnly ? point.getDistance() < 0
+                        : point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0;
         if (touching &&
             (best < 0 || point.getDistance() < manifold.getContactPoint(best).getDistance())) {
             best = i;
@@ -65,7 +65,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::vector<ContactEvent>&
             continue;
         }
         const btManifoldPoint& point = manifold.getContactPoint(index);
-        const glm::vec3 at3 = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+        const glm::vec3 at3 =
+            ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
         // Bullet's normal points from B to A.
         const glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
         const glm::vec3 relative = VelocityOf(*b) - VelocityOf(*a);

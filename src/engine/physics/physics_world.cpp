@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -68,8 +69,8 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _world(std::make_unique<ClampedCcdWorld>(_dispatcher.get(), _broadphase.get(),
-                                               _solver.get(), _configuration.get())) {
+      _world(std::make_unique<ClampedCcdWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                               _configuration.get())) {
     _world->setGravity(ToBt(_gravity));
 }
 
@@ -157,8 +158,7 @@ void PhysicsWorld::ApplyBodyForces(float dt) {
         ApplyAirDrag(rigid, body->airDrag, dt);
         const Rigidbody::Support& support = body->_support;
         if (support.found) {
-            ApplyRollingResistance(rigid, ToBt(support.normal), support.rollingResistance * g,
-                                   dt);
+            ApplyRollingResistance(rigid, ToBt(support.normal), support.rollingResistance * g, dt);
         }
         body->_preStepVelocity = ToGlm(rigid.getLinearVelocity());
     }
@@ -198,6 +198,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, b
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + glm::normalize(ray.direction) * length);
     ClosestRay result(from, to, hitTriggers);
+    // GJK lands on the surface; the default caster stops up to a margin short of small boxes.
+    result.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     _world->rayTest(from, to, result);
     if (!result.hasHit()) return false;
     hit.collider = static_cast<Collider*>(result.m_collisionObject->getUserPointer());

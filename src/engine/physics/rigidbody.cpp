@@ -153,9 +153,9 @@ void Rigidbody::Sync() {
     if (_joinedKinematic) {
         if (_movePosition || _moveRotation) {
             const glm::quat rotation = _moveRotation.value_or(ToGlm(pose.getRotation()));
-            const glm::vec3 origin =
-                _movePosition ? *_movePosition + rotation * (_scale * _shape->center)
-                              : ToGlm(pose.getOrigin());
+            const glm::vec3 origin = _movePosition
+                                         ? *_movePosition + rotation * (_scale * _shape->center)
+                                         : ToGlm(pose.getOrigin());
             pose = btTransform(ToBt(rotation), ToBt(origin));
         }
         _body->setWorldTransform(pose);

@@ -55,8 +55,8 @@ TEST_F(Tunnelling, FastBallNeverPassesThroughThinObstacles) {
                 const float a = glm::radians(angle);
                 const glm::vec3 direction(std::cos(a), 0, std::sin(a));
                 const std::string label = std::string(obstacle.name) + " at " +
-                                          std::to_string(angle) + " deg, " +
-                                          std::to_string(speed) + " m/s";
+                                          std::to_string(angle) + " deg, " + std::to_string(speed) +
+                                          " m/s";
                 const TestBall ball = Ball(-direction * 2.5f, direction * speed);
                 ball.body->useGravity = false;
                 glm::vec3 previous = ball.position();
@@ -64,8 +64,8 @@ TEST_F(Tunnelling, FastBallNeverPassesThroughThinObstacles) {
                     Step();
                     const glm::vec3 now = ball.position();
                     ASSERT_FALSE(SegmentHitsBox(previous, now, -half - reach, half + reach))
-                        << label << ": step " << i << " from " << previous.x << ", "
-                        << previous.z << " to " << now.x << ", " << now.z;
+                        << label << ": step " << i << " from " << previous.x << ", " << previous.z
+                        << " to " << now.x << ", " << now.z;
                     previous = now;
                 }
                 EXPECT_LT(glm::dot(ball.body->velocity(), direction), 0.5f * speed)
