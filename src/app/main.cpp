@@ -15,6 +15,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/engine_options.h"
 #include "engine/log.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
@@ -60,7 +61,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::SdlInput> input;
+    // Steps the physics of the loaded scenes at each fixed step, headless or not.
+    engine::Physics physics;
     engine::AppLoop loop(engine::LoopSettingsFor(options));
+    loop.SetPhysics(&physics);
     int exitCode = 0;
     if (!options.headless) {
         std::string error;
