@@ -103,6 +103,12 @@ bool RayCastSphere(glm::vec3 rayStart, glm::vec3 rayVector, glm::vec3 sphereCent
 bool RayCastPlaneIntersect(glm::vec3 rayStart, glm::vec3 rayVector, glm::vec3 planePoint,
                            glm::vec3 planeNormal, glm::vec3& intersectPoint);
 
+// The main camera's ray through a screen point (pixels, y down) against a plane; point is zero
+// and the result false when the ray misses it or there is no camera.
+bool ScreenToPlanePoint(glm::vec2 screenPoint, const Plane& plane, glm::vec3& point);
+bool ScreenToPlanePoint(glm::vec2 screenPoint, glm::vec3 planeNormal, glm::vec3 planePoint,
+                        glm::vec3& point);
+
 // Areas. Polygons are closed: the last vertex joins the first.
 bool PointInPolygon(glm::vec2 point, std::span<const glm::vec2> polygon);
 bool CircleInPolygon(glm::vec2 circlePoint, float radius, std::span<const glm::vec2> polygon);

@@ -107,6 +107,17 @@ std::span<engine::Object*> Sort(std::span<engine::Object*> objects, glm::vec2 re
     });
 }
 
+bool RaycastCollider(const engine::Ray& ray, const engine::Collider& collider, float maxDistance,
+                     glm::vec3& point) {
+    engine::RaycastHit hit;
+    if (!collider.Raycast(ray, maxDistance, hit)) {
+        point = glm::vec3(0.0f);
+        return false;
+    }
+    point = hit.point;
+    return true;
+}
+
 bool RaycastPlane(const engine::Ray& ray, glm::vec3 planePosition, glm::vec3 planeUp,
                   float maxDistance, glm::vec3& point) {
     if (!Geom::RayCastPlaneIntersect(ray.origin, ray.direction, planePosition, planeUp, point)) {

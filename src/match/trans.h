@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/object.h"
+#include "engine/physics/collider.h"
 #include "engine/ray.h"
 
 namespace Trans {
@@ -37,6 +38,10 @@ engine::Object* GetChild(engine::Object& parent, std::string_view childName);
 // for a 2D reference); returns the same span.
 std::span<engine::Object*> Sort(std::span<engine::Object*> objects, glm::vec3 refCoord);
 std::span<engine::Object*> Sort(std::span<engine::Object*> objects, glm::vec2 refCoord);
+
+// The collider's own ray test up to maxDistance: the hit point and true, or zero and false.
+bool RaycastCollider(const engine::Ray& ray, const engine::Collider& collider, float maxDistance,
+                     glm::vec3& point);
 
 // The ray against the plane through planePosition with normal planeUp: true when it hits it
 // nearer than maxDistance to planePosition (point is the hit, zero when it misses).

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <vector>
+
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -50,6 +52,32 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const float w = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
     const glm::vec2 ndc = glm::vec2(clip) / w;
     return {(ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y, clip.w};
+}
+
+namespace {
+
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(AllCameras(), this);
+}
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (Camera* camera : AllCameras()) {
+        if (camera->targetTexture || !camera->isActiveAndEnabled()) continue;
+        if (!best || camera->depth < best->depth) best = camera;
+    }
+    return best;
 }
 
 glm::ivec2 Camera::screenSize() {

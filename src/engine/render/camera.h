@@ -17,6 +17,9 @@ enum class ClearFlags { Color, Depth, Nothing };
 
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
+
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
@@ -38,6 +41,10 @@ class Camera : public Component {
     Ray ScreenPointToRay(const glm::vec2& screenPoint) const;
     // Pixels (y down) and, in z, the distance in front of the camera (negative behind it).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+    // The camera the player looks through: of the active cameras drawing to the screen, the one
+    // drawn first (lowest depth, earliest made on ties); null when there is none.
+    static Camera* main();
 
     // The screen's size in the same pixels as pointer positions; the renderer keeps it.
     static glm::ivec2 screenSize();
