@@ -22,8 +22,9 @@ constexpr float kCornerArcRadius = 1;
 // Grass beyond the lines, out to the advertising boards.
 constexpr float kRunOffEnd = 7;
 constexpr float kRunOffSide = 6;
-// One grass tile holds a light and a dark mown band.
-constexpr float kGrassTile = 11;
+// Mown stripes across the pitch: ten each side of the halfway line.
+constexpr float kStripeWidth = 5.5f;
+constexpr float kGrassTile = 11;  // metres of grass one texture tile covers
 }  // namespace pitch
 
 namespace goal {

@@ -1,7 +1,8 @@
 #pragma once
-// The grass: one plane over the pitch and its run-off, its uvs in grass tiles so that the
-// tileable grass textures repeat and their mown bands run across the pitch, a band edge on
-// the halfway line and on both goal lines.
+// The grass over the pitch and its run-off, in mown stripes across the pitch: sub-mesh 0 the
+// lighter stripes (the "textures/grass_1_" layer), sub-mesh 1 the darker ("grass_2_").
+// Stripe edges fall on the halfway line and both goal lines. Uvs are in grass tiles, so the
+// tileable textures repeat.
 
 #include "engine/render/mesh.h"
 

@@ -14,7 +14,7 @@ constexpr float kTorsoHeight = 0.62f;
 constexpr float kShoulders = 0.44f;
 constexpr float kWaist = 0.36f;
 constexpr float kTorsoDepth = 0.24f;
-constexpr float kHeadRadius = 0.12f;
+constexpr glm::vec3 kHeadSize{0.2f, 0.24f, 0.22f};
 constexpr float kStandingHips = 0.85f;
 
 // Where the torso starts, and how far back of the seat edge it sits.
@@ -52,28 +52,13 @@ engine::MeshRef SpectatorBody(SpectatorPose pose) {
 }
 
 engine::MeshRef SpectatorHead(SpectatorPose pose) {
-    // An octahedron stretched up a little: eight triangles reading as a head at distance.
-    const float centreY = Hips(pose) + kTorsoHeight + kHeadRadius * 1.1f;
-    const glm::vec3 centre(0, centreY, TorsoBack(pose) - kTorsoDepth / 2);
-    const float r = kHeadRadius;
-    const glm::vec3 top = centre + glm::vec3(0, r * 1.2f, 0);
-    const glm::vec3 bottom = centre - glm::vec3(0, r * 1.1f, 0);
-    const glm::vec3 ring[4] = {centre + glm::vec3(r, 0, 0), centre + glm::vec3(0, 0, r),
-                               centre - glm::vec3(r, 0, 0), centre - glm::vec3(0, 0, r)};
+    // A box on the neck, its upper part hair: ten triangles that read as a head at distance.
+    const glm::vec3 centre(0, Hips(pose) + kTorsoHeight + kHeadSize.y * 0.6f,
+                           TorsoBack(pose) - kTorsoDepth / 2);
     MeshData data;
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec3& a = ring[i];
-        const glm::vec3& b = ring[(i + 1) % 4];
-        for (const bool upper : {true, false}) {
-            const glm::vec3& tip = upper ? top : bottom;
-            const glm::vec3 out = (a + b + tip) / 3.0f - centre;
-            const glm::vec3 n = glm::normalize(out);
-            const uint32_t first = data.vertexCount();
-            data.AddVertex(a, n, {0, 0}, kFace);
-            data.AddVertex(b, n, {1, 0}, kFace);
-            data.AddVertex(tip, n, {0.5f, 1}, upper ? kHair : kFace);
-            data.AddTriangleFacing(first, first + 1, first + 2, out);
-        }
+    data.AddBox(centre - kHeadSize / 2.0f, centre + kHeadSize / 2.0f, kFace, true);
+    for (engine::Vertex& v : data.vertices) {
+        if (v.position.y > centre.y) v.color = kHair;
     }
     return data.ToMesh("spectator head");
 }

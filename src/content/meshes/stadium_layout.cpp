@@ -202,10 +202,11 @@ StadiumMeshes BuildStadiumMeshes() {
 engine::Object* AddStadium(engine::Scene& scene, const StadiumMeshes& meshes,
                            const StadiumOptions& options) {
     engine::Object* root = scene.CreateObject("stadium");
-    const std::string grass =
-        "textures/grass_1_" + std::to_string(std::clamp(options.grassSkin, 1, 3));
+    const std::string skin = std::to_string(std::clamp(options.grassSkin, 1, 3));
     Show(Place(scene, "pitch", root, {0, 0, 0}), meshes.grass,
-         {Lit("grass", glm::vec4(1), engine::resources::LoadTexture(grass))}, false);
+         {Lit("grass 1", glm::vec4(1), engine::resources::LoadTexture("textures/grass_1_" + skin)),
+          Lit("grass 2", glm::vec4(1), engine::resources::LoadTexture("textures/grass_2_" + skin))},
+         false);
     Show(Place(scene, "markings", root, {0, 0, 0}), meshes.markings,
          {Lit("lines", Rgb(240, 240, 235))}, false);
     AddGoal(scene, root, meshes, options, "goal", 0);

@@ -26,8 +26,8 @@ StadiumMeshes BuildStadiumMeshes();
 
 struct StadiumOptions {
     // Share of the seats taken on the long sides and behind the goals.
-    float sideCrowd = 0.45f;
-    float endCrowd = 0.9f;
+    float sideCrowd = 0.3f;
+    float endCrowd = 0.75f;
     uint32_t crowdSeed = 1;
     // Skins of the generated textures, 1 to 3.
     int grassSkin = 1;

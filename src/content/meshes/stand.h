@@ -28,7 +28,7 @@ struct StandShape {
     int pillars = 6;
     glm::vec4 seatColors[2] = {{0.12f, 0.28f, 0.62f, 1}, {0.85f, 0.86f, 0.9f, 1}};
     glm::vec4 concrete{0.55f, 0.56f, 0.6f, 1};
-    glm::vec4 roof{0.78f, 0.8f, 0.84f, 1};
+    glm::vec4 roof{0.6f, 0.63f, 0.7f, 1};
     glm::vec4 roofLine{0.95f, 0.95f, 0.97f, 1};
 
     // The lowest row is row 0.
