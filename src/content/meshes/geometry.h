@@ -4,6 +4,7 @@
 // points out of the solid, as the engine's builders do.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ class MeshData {
     std::vector<uint32_t> indices;
 
     uint32_t vertexCount() const { return static_cast<uint32_t>(vertices.size()); }
-    bool empty() const { return indices.empty(); }
 
     uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv,
                        const glm::vec4& color);
