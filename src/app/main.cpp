@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/render_demo.h"
+#include "app/stadium_preview.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
 #include "core/app.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     bool renderDemo = false;
     commandLine.AddFlag("--render-demo", "show the renderer's demo scene",
                         [&renderDemo] { renderDemo = true; });
+    bool stadiumPreview = false;
+    commandLine.AddFlag("--stadium-preview", "show the stadium's meshes",
+                        [&stadiumPreview] { stadiumPreview = true; });
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -93,8 +97,11 @@ int main(int argc, char** argv) {
     engine::audio::Open(options.headless);
 
     render_demo::Register();
+    stadium_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
-    engine::Scenes::Load(renderDemo ? render_demo::kSceneName : "startup");
+    engine::Scenes::Load(stadiumPreview ? stadium_preview::kSceneName
+                         : renderDemo   ? render_demo::kSceneName
+                                        : "startup");
     loop.Run();
     engine::audio::Close();
     return exitCode;
