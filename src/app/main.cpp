@@ -99,9 +99,11 @@ int main(int argc, char** argv) {
     render_demo::Register();
     stadium_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
-    engine::Scenes::Load(stadiumPreview ? stadium_preview::kSceneName
-                         : renderDemo   ? render_demo::kSceneName
-                                        : "startup");
+    // Until the menus exist, a window opens on the stadium rather than on nothing.
+    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo);
+    engine::Scenes::Load(showStadium  ? stadium_preview::kSceneName
+                         : renderDemo ? render_demo::kSceneName
+                                      : "startup");
     loop.Run();
     engine::audio::Close();
     return exitCode;
