@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     }
     Sounds::RegisterSoundGenerators();
     RegisterTextureGenerators();
-    engine::audio::Open(options.headless);
+    // Offscreen runs make pictures for tests and reviews; they need no sound device.
+    engine::audio::Open(options.headless || options.offscreen);
 
     render_demo::Register();
     stadium_preview::Register();
