@@ -243,8 +243,10 @@ bool Animator::TryTransitions(int layer, const std::vector<StateTransition>& tra
 
 void Animator::EvaluateTransitions(int layer) {
     const AnimatorLayer& data = _controller->layers[layer];
-    if (TryTransitions(layer, data.anyState, true)) return;
-    TryTransitions(layer, data.states[_layers[layer].current.state].transitions, false);
+    const AnimatorState& state = data.states[_layers[layer].current.state];
+    const bool held = state.holdAnyState && normalizedTime(layer) < 1;
+    if (!held && TryTransitions(layer, data.anyState, true)) return;
+    TryTransitions(layer, state.transitions, false);
 }
 
 void Animator::SampleLayer(int layer) {

@@ -44,6 +44,8 @@ struct AnimatorState {
     std::string name;
     AnimationClipRef clip;  // its loop flag is the state's
     float speed = 1;
+    // Any-state transitions wait until the state has played once (a dive is not cut short).
+    bool holdAnyState = false;
     std::vector<StateTransition> transitions;
 };
 

@@ -121,6 +121,7 @@ class Reader {
         state.clip = _clips(clipNode.String(), mirror, _controller.skeleton, problem);
         if (!state.clip) clipNode.Fail(problem);
         state.speed = node.NumberOr("speed", 1);
+        state.holdAnyState = node.BoolOr("holdAnyState", false);
         if (auto loop = node.Find("loop"); loop && loop->Bool() != state.clip->loop) {
             auto looped = std::make_shared<AnimationClip>(*state.clip);
             looped->loop = loop->Bool();

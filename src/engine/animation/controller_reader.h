@@ -12,6 +12,7 @@
 // { "param": "speed", "greater": 0.5 } / { "param": "speed", "less": 0.5 }.
 // A state or transition whose name or target holds "@" stands for two: "sol" (left) as
 // written and "sag" (right) with "@" replaced throughout and the clip mirrored.
+// "holdAnyState" keeps any-state transitions waiting until the state has played once.
 // "loop" defaults to the clip's own flag; "mask" lists bones whose subtrees the layer drives.
 
 #include <functional>
