@@ -96,7 +96,9 @@ void DrawLabel(engine::Image& image, const std::string& text, int x, int y, floa
 int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) {
-        std::fprintf(stderr, "usage: pose-sheet OUT_DIR CONTROLLER [STATE...] [--frames N] [--times A,B] [--zoom P]\n");
+        std::fprintf(stderr,
+                     "usage: pose-sheet OUT_DIR CONTROLLER [STATE...] [--frames N] [--times A,B] "
+                     "[--zoom P]\n");
         return 2;
     }
     auto controller = engine::animations::LoadController(options.controller);
@@ -104,9 +106,8 @@ int main(int argc, char** argv) {
     const engine::AnimatorLayer& layer = controller->layers[0];
     std::vector<const engine::AnimatorState*> states;
     for (const auto& state : layer.states) {
-        if (options.states.empty() ||
-            std::find(options.states.begin(), options.states.end(), state.name) !=
-                options.states.end()) {
+        if (options.states.empty() || std::find(options.states.begin(), options.states.end(),
+                                                state.name) != options.states.end()) {
             states.push_back(&state);
         }
     }
@@ -133,12 +134,13 @@ int main(int argc, char** argv) {
             DrawLabel(sheet, info, 6, y + 32, 14);
             const auto times = SampleTimes(*state.clip, options);
             for (size_t c = 0; c < times.size(); ++c) {
-                pose_sheet::DrawCell(sheet, options.layout, kLabelWidth + int(c) * options.layout.CellWidth(), y,
+                pose_sheet::DrawCell(sheet, options.layout,
+                                     kLabelWidth + int(c) * options.layout.CellWidth(), y,
                                      *controller->skeleton, *state.clip, times[c]);
                 char label[32];
                 std::snprintf(label, sizeof label, "%.2f", times[c]);
-                DrawLabel(sheet, label, kLabelWidth + int(c) * options.layout.CellWidth() + 4, y + 4,
-                          12);
+                DrawLabel(sheet, label, kLabelWidth + int(c) * options.layout.CellWidth() + 4,
+                          y + 4, 12);
             }
         }
         const auto file = options.outDir / (base + "_" + std::to_string(page) + ".png");

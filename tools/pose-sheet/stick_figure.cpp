@@ -50,7 +50,8 @@ class Raster {
     void Ring(glm::vec2 centre, float radius, Colour colour) {
         constexpr int kSteps = 24;
         for (int i = 0; i < kSteps; ++i) {
-            const float a0 = float(i) / kSteps * 6.2831853f, a1 = float(i + 1) / kSteps * 6.2831853f;
+            const float a0 = float(i) / kSteps * 6.2831853f,
+                        a1 = float(i + 1) / kSteps * 6.2831853f;
             Segment(centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
                     centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), 1.0f, colour);
         }
@@ -69,7 +70,8 @@ class Raster {
 };
 
 Colour Lighter(Colour c) {
-    return {uint8_t((c.r + 2 * 255) / 3), uint8_t((c.g + 2 * 255) / 3), uint8_t((c.b + 2 * 255) / 3)};
+    return {uint8_t((c.r + 2 * 255) / 3), uint8_t((c.g + 2 * 255) / 3),
+            uint8_t((c.b + 2 * 255) / 3)};
 }
 
 Colour SideColour(const std::string& bone) {
@@ -128,15 +130,16 @@ void DrawCell(engine::Image& image, const Layout& layout, int x, int y,
     std::vector<glm::vec3> joints;
     for (const glm::mat4& m : model) joints.push_back(glm::vec3(m[3]) + travel);
     const int head = skeleton.FindBone("head");
-    const glm::vec3 headTop = head >= 0 ? glm::vec3(model[head] * glm::vec4(0, 0.22f, 0, 1)) + travel
-                                        : glm::vec3(0);
+    const glm::vec3 headTop =
+        head >= 0 ? glm::vec3(model[head] * glm::vec4(0, 0.22f, 0, 1)) + travel : glm::vec3(0);
     const bool ball = std::any_of(clip.events.begin(), clip.events.end(),
                                   [](const engine::ClipEvent& e) { return e.name == "strike"; });
     const glm::vec3 whole = clip.SampleRoot(clip.length) - clip.SampleRoot(0);
     const float w = float(layout.ViewWidth()), h = float(layout.CellHeight());
     Raster raster(image, x, y, layout.CellWidth(), layout.CellHeight());
     raster.Segment({float(x) + w, float(y)}, {float(x) + w, float(y) + h}, 0.5f, kGuide);
-    raster.Segment({float(x), float(y) + h - 1}, {float(x) + 2 * w, float(y) + h - 1}, 0.5f, kGuide);
+    raster.Segment({float(x), float(y) + h - 1}, {float(x) + 2 * w, float(y) + h - 1}, 0.5f,
+                   kGuide);
     const float sideCentre = ball ? 1.0f : whole.z * 0.5f;
     DrawView(raster, View{layout, x, y, {0, 0, 1}, sideCentre}, skeleton, joints, headTop, ball,
              true);

@@ -59,7 +59,8 @@ void Animator::SetController(AnimatorControllerRef controller) {
     _parameters.clear();
     if (!_controller) return;
     if (!_skeleton) SetSkeleton(_controller->skeleton);
-    for (const AnimatorParameter& p : _controller->parameters) _parameters.push_back(p.defaultValue);
+    for (const AnimatorParameter& p : _controller->parameters)
+        _parameters.push_back(p.defaultValue);
     _layers.resize(_controller->layers.size());
     for (size_t i = 0; i < _layers.size(); ++i) {
         _layers[i].weight = _controller->layers[i].weight;
@@ -117,8 +118,8 @@ void Animator::CrossFade(std::string_view state, float duration, int layer, floa
 int Animator::Parameter(std::string_view name, ParameterType type) const {
     const int index = _controller ? _controller->FindParameter(name) : -1;
     if (index < 0 || _controller->parameters[index].type != type) {
-        log::Warning("Animator \"" + this->name() + "\": no such parameter \"" +
-                     std::string(name) + "\" of that type");
+        log::Warning("Animator \"" + this->name() + "\": no such parameter \"" + std::string(name) +
+                     "\" of that type");
         return -1;
     }
     return index;
@@ -186,7 +187,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 Transform* Animator::GetBoneTransform(std::string_view bone) const {
     const int index = _skeleton ? _skeleton->FindBone(bone) : -1;
     return index >= 0 && index < static_cast<int>(_bones.size()) ? &_bones[index]->transform()
-                                                                   : nullptr;
+                                                                 : nullptr;
 }
 
 glm::vec3 Animator::AdvanceLayer(int layer, float step) {
@@ -196,9 +197,8 @@ glm::vec3 Animator::AdvanceLayer(int layer, float step) {
     l.current.time += step * current->speed;
     glm::vec3 delta = current->clip->RootDelta(from, l.current.time);
     if (onEvent) {
-        current->clip->ForEachEvent(from, l.current.time, [&](const ClipEvent& e) {
-            onEvent(current->name, e.name);
-        });
+        current->clip->ForEachEvent(from, l.current.time,
+                                    [&](const ClipEvent& e) { onEvent(current->name, e.name); });
     }
     if (const AnimatorState* previous = State(layer, l.previous.state)) {
         const float prevFrom = l.previous.time;
@@ -214,8 +214,8 @@ glm::vec3 Animator::AdvanceLayer(int layer, float step) {
 bool Animator::ConditionsHold(const StateTransition& transition) const {
     for (const TransitionCondition& c : transition.conditions) {
         const float value = _parameters[c.parameter];
-        const bool holds = c.mode == ConditionMode::If      ? value != 0
-                           : c.mode == ConditionMode::IfNot ? value == 0
+        const bool holds = c.mode == ConditionMode::If        ? value != 0
+                           : c.mode == ConditionMode::IfNot   ? value == 0
                            : c.mode == ConditionMode::Greater ? value > c.threshold
                                                               : value < c.threshold;
         if (!holds) return false;

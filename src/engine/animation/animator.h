@@ -42,8 +42,7 @@ class Animator : public Component {
 
     // Jumps to the state (no fade). An unknown state is logged and ignored.
     void Play(std::string_view state, int layer = 0, float normalizedTime = kKeepTime);
-    void CrossFade(std::string_view state, float duration, int layer = 0,
-                   float normalizedTime = 0);
+    void CrossFade(std::string_view state, float duration, int layer = 0, float normalizedTime = 0);
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

@@ -64,7 +64,8 @@ class Reader {
         if (auto parameters = top.Find("parameters")) ReadParameters(*parameters);
         const Node layers = top["layers"];
         if (layers.size() == 0) layers.Fail("needs at least one layer");
-        for (size_t i = 0; i < layers.size(); ++i) _controller.layers.push_back(ReadLayer(layers[i]));
+        for (size_t i = 0; i < layers.size(); ++i)
+            _controller.layers.push_back(ReadLayer(layers[i]));
         return std::move(_controller);
     }
 
@@ -141,7 +142,8 @@ class Reader {
             t.to = layer.FindState(to.String());
             if (t.to < 0) to.Fail("no such state");
             if (auto when = node.Find("when")) {
-                for (size_t i = 0; i < when->size(); ++i) t.conditions.push_back(ReadCondition((*when)[i]));
+                for (size_t i = 0; i < when->size(); ++i)
+                    t.conditions.push_back(ReadCondition((*when)[i]));
             }
             if (auto exit = node.Find("exitTime")) t.exitTime = exit->Number();
             t.duration = node.NumberOr("duration", t.duration);

@@ -18,8 +18,8 @@ Skeleton::Skeleton(std::vector<Bone> bones) : _bones(std::move(bones)) {
     std::vector<glm::mat4> model(_bones.size());
     for (size_t i = 0; i < _bones.size(); ++i) {
         const Bone& bone = _bones[i];
-        glm::mat4 local = glm::translate(glm::mat4(1), bone.restPosition) *
-                          glm::mat4_cast(bone.restRotation);
+        glm::mat4 local =
+            glm::translate(glm::mat4(1), bone.restPosition) * glm::mat4_cast(bone.restRotation);
         model[i] = bone.parent >= 0 ? model[bone.parent] * local : local;
         _inverseBind.push_back(glm::inverse(model[i]));
     }

@@ -15,9 +15,11 @@ constexpr float kStep = 1.0f / 60;
 // forward at 1.5 m/s.
 const std::map<std::string, std::string> kClips = {
     {"still", R"({"length": 1, "loop": true, "frames": [{"t": 0, "Leg.R": [0, 0, 0]}]})"},
-    {"kick", R"({"length": 1, "frames": [{"t": 0, "Leg.R": [0, 0, 0]}, {"t": 1, "Leg.R": [-90, 0, 0]}],
+    {"kick",
+     R"({"length": 1, "frames": [{"t": 0, "Leg.R": [0, 0, 0]}, {"t": 1, "Leg.R": [-90, 0, 0]}],
                  "events": [{"t": 0.5, "name": "strike"}]})"},
-    {"walk", R"({"length": 1, "loop": true, "frames": [{"t": 0, "root": [0, 0, 0], "Leg.L": [0, 0, 0]},
+    {"walk",
+     R"({"length": 1, "loop": true, "frames": [{"t": 0, "root": [0, 0, 0], "Leg.L": [0, 0, 0]},
                  {"t": 1, "root": [0, 0, 1.5]}]})"},
     {"lean", R"({"length": 1, "loop": true, "frames": [{"t": 0, "Leg.L": [0, 0, -90]}]})"},
 };
@@ -160,11 +162,13 @@ TEST_F(AnimatorTest, CrossFadeBlendsOverItsDuration) {
 
 TEST_F(AnimatorTest, MaskedLayerBlendsOnlyItsBonesByWeight) {
     Run(kStep);
-    const glm::vec3 down = animator().GetBoneTransform("Leg.L")->localRotation() * glm::vec3(0, -1, 0);
+    const glm::vec3 down =
+        animator().GetBoneTransform("Leg.L")->localRotation() * glm::vec3(0, -1, 0);
     EXPECT_NEAR(glm::degrees(std::atan2(-down.x, -down.y)), 45, 1);  // half of the layer's lean
     animator().SetLayerWeight(1, 0);
     Run(kStep);
-    const glm::vec3 rest = animator().GetBoneTransform("Leg.L")->localRotation() * glm::vec3(0, -1, 0);
+    const glm::vec3 rest =
+        animator().GetBoneTransform("Leg.L")->localRotation() * glm::vec3(0, -1, 0);
     EXPECT_NEAR(rest.y, -1, 1e-4f);
 }
 

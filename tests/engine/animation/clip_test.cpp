@@ -36,8 +36,8 @@ TEST(AnimationClipTest, SamplesKeysExactlyAndSlerpsBetweenThem) {
         float time;
         float degrees;
     };
-    for (const Case& c : std::vector<Case>{{0, 0}, {1, 90}, {0.5f, 45}, {0.25f, 22.5f}, {-1, 0},
-                                           {5, 90}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 0}, {1, 90}, {0.5f, 45}, {0.25f, 22.5f}, {-1, 0}, {5, 90}}) {
         const glm::quat expected = EulerToQuat({c.degrees, 0, 0});
         EXPECT_LT(Angle(clip.SampleTrack(leg, clip.WrapTime(c.time)), expected), 0.01f)
             << "at " << c.time;
@@ -122,7 +122,8 @@ TEST(AnimationClipTest, DamagedClipsNameTheKeyAndNeverCrash) {
         {R"({"length": 1, "frames": []})", "frames: needs at least one frame"},
         {R"({"length": 1, "frames": [{"t": 2}]})", "frames[0].t: outside"},
         {R"({"length": 1, "frames": [{"t": 0.5}, {"t": 0.5}]})", "frames[1].t: frame times"},
-        {R"({"length": 1, "frames": [{"t": 0, "Tail": [0, 0, 0]}]})", "frames[0].Tail: no such bone"},
+        {R"({"length": 1, "frames": [{"t": 0, "Tail": [0, 0, 0]}]})",
+         "frames[0].Tail: no such bone"},
         {R"({"length": 1, "frames": [{"t": 0, "hips": [0, "x", 0]}]})", "frames[0].hips"},
         {R"({"length": 1, "frames": [{"t": 0, "hips": [0, 0, 0, 0]}]})", "zero quaternion"},
         {R"({"length": 1, "frames": [{"t": 0, "root": [1e9, 0, 0]}]})", "root[0]: number out"},
