@@ -18,18 +18,6 @@ namespace {
 // are written after the current one, in the order they were met. An object met again reuses its
 // first id and takes no new number.
 
-// Two objects share a layout (and so one ClassWithMembersAndTypes record) when their class
-// names, member names and member types agree.
-bool SameLayout(const ClassObject& a, const ClassObject& b) {
-    if (a.members.size() != b.members.size()) return false;
-    for (size_t i = 0; i < a.members.size(); ++i) {
-        if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 class Encoder {
   public:
     explicit Encoder(std::string_view libraryName) : _out(4096), _libraryName(libraryName) {}
@@ -47,16 +35,18 @@ class Encoder {
     };
 
     int32_t NextId() { return _counter++; }
+    // The id of the record that carries this object's layout, or 0 when it is the first.
+    int32_t KnownLayout(const Schema& schema, int32_t id);
     void WriteClass(const ClassObject& object, int32_t id);
-    void WriteLayout(const ClassObject& object);
+    void WriteLayout(const Schema& schema);
     void WriteTypeInfo(const MemberType& type);
-    void WriteMember(const ClassObject& owner, const Member& member);
+    void WriteMember(const ClassObject& owner, size_t index);
     void WriteObject(const ClassObject& object);
     void WriteNulls(int32_t count);
     void WriteIntArray(const std::vector<int32_t>& values, int32_t id);
     void WriteObjectArray(const std::vector<ObjectRef>& elements, const std::string& elementClass,
                           int32_t id);
-    void Mismatch(const ClassObject& owner, const Member& member);
+    void Mismatch(const ClassObject& owner, size_t index);
 
     ByteWriter _out;
     std::string_view _libraryName;
@@ -64,12 +54,15 @@ class Encoder {
     int32_t _libraryId = 0;
     std::vector<Pending> _queue;
     std::unordered_map<const ClassObject*, int32_t> _ids;
-    // By class name: the first object of each layout of that name, and its id.
+    // Objects share a layout (and so one ClassWithMembersAndTypes record) when their schemas
+    // agree; objects built alike share the schema itself, so most are matched by address.
     struct Layout {
-        const ClassObject* first;
-        int32_t id;
+        const Schema* schema;
+        int32_t id;  // of the record that carries it
     };
-    std::unordered_map<std::string_view, std::vector<Layout>> _layouts;
+    Layout _lastLayout{nullptr, 0};
+    std::unordered_map<const Schema*, int32_t> _layoutBySchema;
+    std::unordered_map<std::string_view, std::vector<Layout>> _layoutsByName;
 };
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
@@ -100,28 +93,43 @@ std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
     return _out.Take();
 }
 
-void Encoder::WriteClass(const ClassObject& object, int32_t id) {
-    std::vector<Layout>& sameName = _layouts[object.className];
-    auto known = std::find_if(sameName.begin(), sameName.end(),
-                              [&](const Layout& l) { return SameLayout(*l.first, object); });
-    if (known == sameName.end()) {
-        sameName.push_back(Layout{&object, id});
-        _out.U8(uint8_t(RecordType::ClassWithMembersAndTypes));
-        _out.I32(id);
-        WriteLayout(object);
-    } else {
-        _out.U8(uint8_t(RecordType::ClassWithId));
-        _out.I32(id);
-        _out.I32(known->id);
+int32_t Encoder::KnownLayout(const Schema& schema, int32_t id) {
+    if (_lastLayout.schema != &schema) {
+        auto [bySchema, isNew] = _layoutBySchema.try_emplace(&schema, id);
+        if (isNew) {
+            std::vector<Layout>& sameName = _layoutsByName[schema.className];
+            auto equal = std::find_if(sameName.begin(), sameName.end(),
+                                      [&](const Layout& l) { return *l.schema == schema; });
+            if (equal == sameName.end()) {
+                sameName.push_back(Layout{&schema, id});
+            } else {
+                bySchema->second = equal->id;
+            }
+        }
+        _lastLayout = Layout{&schema, bySchema->second};
     }
-    for (const Member& m : object.members) WriteMember(object, m);
+    return _lastLayout.id == id ? 0 : _lastLayout.id;
 }
 
-void Encoder::WriteLayout(const ClassObject& object) {
-    _out.String(object.className);
-    _out.I32(int32_t(object.members.size()));
-    for (const Member& m : object.members) _out.String(m.name);
-    for (const Member& m : object.members) {
+void Encoder::WriteClass(const ClassObject& object, int32_t id) {
+    const Schema& schema = *object.schema;
+    if (int32_t known = KnownLayout(schema, id)) {
+        _out.U8(uint8_t(RecordType::ClassWithId));
+        _out.I32(id);
+        _out.I32(known);
+    } else {
+        _out.U8(uint8_t(RecordType::ClassWithMembersAndTypes));
+        _out.I32(id);
+        WriteLayout(schema);
+    }
+    for (size_t i = 0; i < schema.members.size(); ++i) WriteMember(object, i);
+}
+
+void Encoder::WriteLayout(const Schema& schema) {
+    _out.String(schema.className);
+    _out.I32(int32_t(schema.members.size()));
+    for (const MemberInfo& m : schema.members) _out.String(m.name);
+    for (const MemberInfo& m : schema.members) {
         BinaryType type = BinaryType::Class;
         switch (m.type.kind) {
             case MemberType::Int32:
@@ -140,7 +148,7 @@ void Encoder::WriteLayout(const ClassObject& object) {
         }
         _out.U8(uint8_t(type));
     }
-    for (const Member& m : object.members) WriteTypeInfo(m.type);
+    for (const MemberInfo& m : schema.members) WriteTypeInfo(m.type);
     _out.I32(_libraryId);
 }
 
@@ -166,19 +174,21 @@ void Encoder::WriteTypeInfo(const MemberType& type) {
     }
 }
 
-void Encoder::WriteMember(const ClassObject& owner, const Member& member) {
-    const Value& v = member.value;
+void Encoder::WriteMember(const ClassObject& owner, size_t index) {
+    static const Value kMissing;
+    const Value& v = index < owner.values.size() ? owner.values[index] : kMissing;
+    const MemberType& type = owner.schema->members[index].type;
     bool isNull = std::holds_alternative<std::monostate>(v);
-    switch (member.type.kind) {
+    switch (type.kind) {
         case MemberType::Int32: {
             const int32_t* i = std::get_if<int32_t>(&v);
-            if (!i) Mismatch(owner, member);
+            if (!i) Mismatch(owner, index);
             _out.I32(i ? *i : 0);
             return;
         }
         case MemberType::Boolean: {
             const bool* b = std::get_if<bool>(&v);
-            if (!b) Mismatch(owner, member);
+            if (!b) Mismatch(owner, index);
             _out.U8(b && *b ? 1 : 0);
             return;
         }
@@ -213,12 +223,12 @@ void Encoder::WriteMember(const ClassObject& owner, const Member& member) {
                 int32_t id = NextId();
                 _out.U8(uint8_t(RecordType::MemberReference));
                 _out.I32(id);
-                _queue.push_back(Pending{id, nullptr, nullptr, elements, &member.type.className});
+                _queue.push_back(Pending{id, nullptr, nullptr, elements, &type.className});
                 return;
             }
             break;
     }
-    if (!isNull) Mismatch(owner, member);
+    if (!isNull) Mismatch(owner, index);
     _out.U8(uint8_t(RecordType::ObjectNull));
 }
 
@@ -281,8 +291,9 @@ void Encoder::WriteObjectArray(const std::vector<ObjectRef>& elements,
     if (nulls) WriteNulls(nulls);
 }
 
-void Encoder::Mismatch(const ClassObject& owner, const Member& member) {
-    engine::log::Exception("nrbf: " + owner.className + "." + member.name +
+void Encoder::Mismatch(const ClassObject& owner, size_t index) {
+    const MemberInfo& member = owner.schema->members[index];
+    engine::log::Exception("nrbf: " + owner.className() + "." + member.name +
                            " holds a value that is not a " + TypeName(member.type));
 }
 

@@ -33,11 +33,16 @@ bool EquivalentValues(const Value& a, const Value& b) {
 
 }  // namespace
 
-const Member* ClassObject::Find(const std::string& name) const {
-    for (const Member& m : members) {
-        if (m.name == name) return &m;
+size_t Schema::IndexOf(std::string_view name) const {
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name == name) return i;
     }
-    return nullptr;
+    return npos;
+}
+
+const Value* ClassObject::Find(std::string_view name) const {
+    size_t i = schema->IndexOf(name);
+    return i < values.size() ? &values[i] : nullptr;
 }
 
 std::string TypeName(const MemberType& type) {
@@ -59,16 +64,12 @@ std::string TypeName(const MemberType& type) {
 }
 
 bool Equivalent(const ClassObject& a, const ClassObject& b) {
-    if (a.className != b.className || a.isValueType != b.isValueType ||
-        a.members.size() != b.members.size()) {
+    if (a.isValueType != b.isValueType || a.values.size() != b.values.size() ||
+        (a.schema != b.schema && !(*a.schema == *b.schema))) {
         return false;
     }
-    for (size_t i = 0; i < a.members.size(); ++i) {
-        const Member& ma = a.members[i];
-        const Member& mb = b.members[i];
-        if (ma.name != mb.name || !(ma.type == mb.type) || !EquivalentValues(ma.value, mb.value)) {
-            return false;
-        }
+    for (size_t i = 0; i < a.values.size(); ++i) {
+        if (!EquivalentValues(a.values[i], b.values[i])) return false;
     }
     return true;
 }

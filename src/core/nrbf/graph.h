@@ -2,9 +2,11 @@
 // The object graph that one binary save message holds, as plain values. Records turn
 // themselves into this graph and back; the encoder and decoder know only this graph.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,29 @@ struct MemberType {
     bool operator==(const MemberType&) const = default;
 };
 
+struct MemberInfo {
+    std::string name;
+    MemberType type;
+
+    bool operator==(const MemberInfo&) const = default;
+};
+
+// A class's name and its members' names and types. Objects of one layout share one schema, so
+// that building, writing and reading an object need not copy or compare its names.
+struct Schema {
+    static constexpr size_t npos = SIZE_MAX;
+
+    std::string className;
+    std::vector<MemberInfo> members;
+
+    // The index of member `name`, or npos.
+    size_t IndexOf(std::string_view name) const;
+
+    bool operator==(const Schema&) const = default;
+};
+
+using SchemaRef = std::shared_ptr<const Schema>;
+
 struct ClassObject;
 using ObjectRef = std::shared_ptr<ClassObject>;
 
@@ -28,19 +53,16 @@ using ObjectRef = std::shared_ptr<ClassObject>;
 using Value = std::variant<std::monostate, int32_t, bool, std::string, std::vector<int32_t>,
                            ObjectRef, std::vector<ObjectRef>>;
 
-struct Member {
-    std::string name;
-    MemberType type;
-    Value value;
-};
-
 struct ClassObject {
-    std::string className;
+    SchemaRef schema;  // never null
     // Value types (enumerations) are written inline inside their owner, not referenced.
     bool isValueType = false;
-    std::vector<Member> members;
+    // One per member of the schema, in its order.
+    std::vector<Value> values;
 
-    const Member* Find(const std::string& name) const;
+    const std::string& className() const { return schema->className; }
+    // The value of member `name`, or null when the class has no such member.
+    const Value* Find(std::string_view name) const;
 };
 
 // "Int32", "Boolean", "String", "Int32[]", the class name, or the element class name + "[]".

@@ -8,6 +8,7 @@
 //   if (!r.ok()) log(r.error());
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,32 +20,43 @@ namespace nrbf {
 
 class ClassBuilder {
   public:
-    explicit ClassBuilder(std::string className);
+    explicit ClassBuilder(std::string_view className);
 
-    ClassBuilder& Int(std::string name, int32_t value);
-    ClassBuilder& Bool(std::string name, bool value);
-    ClassBuilder& String(std::string name, std::string value);
-    ClassBuilder& IntArray(std::string name, std::vector<int32_t> values);
+    ClassBuilder& Int(std::string_view name, int32_t value);
+    ClassBuilder& Bool(std::string_view name, bool value);
+    ClassBuilder& String(std::string_view name, std::string value);
+    ClassBuilder& IntArray(std::string_view name, std::vector<int32_t> values);
     // An enumeration: an inline value of class `enumClass` holding "value__".
-    ClassBuilder& Enum(std::string name, std::string enumClass, int32_t value);
+    ClassBuilder& Enum(std::string_view name, std::string_view enumClass, int32_t value);
     template <typename E>
-    requires std::is_enum_v<E> ClassBuilder& Enum(std::string name, std::string enumClass,
-                                                  E value) {
-        return Enum(std::move(name), std::move(enumClass), static_cast<int32_t>(value));
+    requires std::is_enum_v<E> ClassBuilder& Enum(std::string_view name,
+                                                  std::string_view enumClass, E value) {
+        return Enum(name, enumClass, static_cast<int32_t>(value));
     }
     // A reference to another record; a null `value` is written as null.
-    ClassBuilder& Object(std::string name, std::string className, ObjectRef value);
-    ClassBuilder& ObjectArray(std::string name, std::string elementClass,
+    ClassBuilder& Object(std::string_view name, std::string_view className, ObjectRef value);
+    ClassBuilder& ObjectArray(std::string_view name, std::string_view elementClass,
                               std::vector<ObjectRef> values);
     // A null string, array or object of the given declared type.
-    ClassBuilder& Null(std::string name, MemberType type);
+    ClassBuilder& Null(std::string_view name, const MemberType& type);
 
+    // The object; this ends the builder.
     ObjectRef Build();
 
   private:
-    ClassBuilder& Add(std::string name, MemberType type, Value value);
+    // Notes the next member, checking it against the known schema.
+    void Declare(std::string_view name, MemberType::Kind kind, std::string_view typeClass);
+    template <typename T>
+    ClassBuilder& Add(std::string_view name, MemberType::Kind kind, std::string_view typeClass,
+                      T&& value);
+    // Starts a schema of its own, holding the members added so far.
+    void Depart();
 
-    ClassObject _object;
+    // The schema this class was last built with, while the members added so far agree with it;
+    SchemaRef _known;
+    // else the members so far, gathered into a new one.
+    std::unique_ptr<Schema> _fresh;
+    std::vector<Value> _values;
 };
 
 // Reads members by name, checking each one's declared type. The first failure is kept (naming
@@ -75,15 +87,15 @@ class ClassReader {
     const std::string& error() const { return _error; }
 
   private:
-    // The member when it exists with this declared type, else null (and the failure noted).
-    const Member* Take(std::string_view name, MemberType::Kind kind, std::string_view className);
+    // The member's value when it exists with this declared type, else null (and the failure
+    // noted).
+    const Value* Take(std::string_view name, MemberType::Kind kind, std::string_view className);
     void Fail(std::string_view member, std::string why);
     template <typename T>
-    void Get(const Member& member, T& out, bool nullable);
+    void Get(std::string_view name, const Value& value, T& out, bool nullable);
 
     ObjectRef _object;  // held, so a reader of a temporary stays valid
-    std::string _className;
-    size_t _next = 0;  // members are usually read in the order they were written
+    size_t _next = 0;   // members are usually read in the order they were written
     std::string _error;
 };
 
