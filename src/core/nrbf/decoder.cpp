@@ -43,7 +43,11 @@ class GraphBuilder final : public RecordVisitor {
         return true;
     }
     bool Int(size_t, int32_t value) override {
-        NextMember().emplace<int32_t>(value);
+        if (Value* e = _frames.back().enumeration) {
+            e->emplace<EnumValue>(EnumValue{value});
+        } else {
+            NextMember().emplace<int32_t>(value);
+        }
         return true;
     }
     bool Bool(size_t, bool value) override {
@@ -79,6 +83,7 @@ class GraphBuilder final : public RecordVisitor {
         std::vector<ObjectRef>* elements = nullptr;
         uint32_t node = kNoNode;  // the top-level container the values belong to
         size_t next = 0;          // the member the next value fills
+        Value* enumeration = nullptr;  // the owner's member an enumeration's value__ fills
     };
 
     struct Fixup {
@@ -178,8 +183,19 @@ std::string GraphBuilder::NextMemberName() const {
 bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& layout, bool,
                               bool isInline) {
     const Schema& schema = *layout.schema;
-    if (isInline && _frames.back().object && NextType().kind != MemberType::Class) {
-        return Fail(NextMemberName() + " holds an inline " + schema.className + ", not its type");
+    if (isInline && _frames.back().object) {
+        const MemberType& type = NextType();
+        if (type.kind != MemberType::Class) {
+            return Fail(NextMemberName() + " holds an inline " + schema.className +
+                        ", not its type");
+        }
+        if (IsEnumSchema(schema, type.className)) {
+            if (!Count()) return false;
+            Frame enumeration{nullptr, &schema, nullptr, _frames.back().node};
+            enumeration.enumeration = &NextMember();
+            _frames.push_back(enumeration);
+            return true;
+        }
     }
     // The schema is shared; each object takes its values.
     if (!Charge(sizeof(ClassObject) + 32 + schema.members.size() * sizeof(Value))) return false;

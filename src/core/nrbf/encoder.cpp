@@ -37,11 +37,14 @@ class Encoder {
     int32_t NextId() { return _counter++; }
     // The id of the record that carries this object's layout, or 0 when it is the first.
     int32_t KnownLayout(const Schema& schema, int32_t id);
+    // The record's type, id and layout (or the id of the record that carries it).
+    void WriteClassHead(const Schema& schema, int32_t id);
     void WriteClass(const ClassObject& object, int32_t id);
     void WriteLayout(const Schema& schema);
     void WriteTypeInfo(const MemberType& type);
     void WriteMember(const ClassObject& owner, size_t index);
     void WriteObject(const ClassObject& object);
+    void WriteEnum(const std::string& enumClass, int32_t value);
     void WriteNulls(int32_t count);
     void WriteIntArray(const std::vector<int32_t>& values, int32_t id);
     void WriteObjectArray(const std::vector<ObjectRef>& elements, const std::string& elementClass,
@@ -63,6 +66,8 @@ class Encoder {
     Layout _lastLayout{nullptr, 0};
     std::unordered_map<const Schema*, int32_t> _layoutBySchema;
     std::unordered_map<std::string_view, std::vector<Layout>> _layoutsByName;
+    // The schema of each enumeration class met in an EnumValue, by its name.
+    std::unordered_map<std::string_view, Schema> _enumSchemas;
 };
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
@@ -111,8 +116,7 @@ int32_t Encoder::KnownLayout(const Schema& schema, int32_t id) {
     return _lastLayout.id == id ? 0 : _lastLayout.id;
 }
 
-void Encoder::WriteClass(const ClassObject& object, int32_t id) {
-    const Schema& schema = *object.schema;
+void Encoder::WriteClassHead(const Schema& schema, int32_t id) {
     if (int32_t known = KnownLayout(schema, id)) {
         _out.U8(uint8_t(RecordType::ClassWithId));
         _out.I32(id);
@@ -122,7 +126,11 @@ void Encoder::WriteClass(const ClassObject& object, int32_t id) {
         _out.I32(id);
         WriteLayout(schema);
     }
-    for (size_t i = 0; i < schema.members.size(); ++i) WriteMember(object, i);
+}
+
+void Encoder::WriteClass(const ClassObject& object, int32_t id) {
+    WriteClassHead(*object.schema, id);
+    for (size_t i = 0; i < object.schema->members.size(); ++i) WriteMember(object, i);
 }
 
 void Encoder::WriteLayout(const Schema& schema) {
@@ -210,6 +218,10 @@ void Encoder::WriteMember(const ClassObject& owner, size_t index) {
             }
             break;
         case MemberType::Class:
+            if (const EnumValue* e = std::get_if<EnumValue>(&v)) {
+                WriteEnum(type.className, e->value);
+                return;
+            }
             if (const ObjectRef* ref = std::get_if<ObjectRef>(&v)) {
                 if (*ref) {
                     WriteObject(**ref);
@@ -246,6 +258,17 @@ void Encoder::WriteObject(const ClassObject& object) {
     }
     _out.U8(uint8_t(RecordType::MemberReference));
     _out.I32(it->second);
+}
+
+// As a value type object of the class holding it would be written.
+void Encoder::WriteEnum(const std::string& enumClass, int32_t value) {
+    auto [it, isNew] = _enumSchemas.try_emplace(enumClass);
+    if (isNew) {
+        it->second.className = enumClass;
+        it->second.members.push_back(MemberInfo{"value__", {MemberType::Int32, ""}});
+    }
+    WriteClassHead(it->second, -NextId());
+    _out.I32(value);
 }
 
 void Encoder::WriteNulls(int32_t count) {

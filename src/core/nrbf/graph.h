@@ -49,13 +49,26 @@ using SchemaRef = std::shared_ptr<const Schema>;
 struct ClassObject;
 using ObjectRef = std::shared_ptr<ClassObject>;
 
+// An enumeration in a member: the value type of the member's declared class holding only
+// "value__", kept in place rather than as an object of its own.
+struct EnumValue {
+    int32_t value = 0;
+
+    bool operator==(const EnumValue&) const = default;
+};
+
 // A member's value; std::monostate is null (a null string, array or object).
 using Value = std::variant<std::monostate, int32_t, bool, std::string, std::vector<int32_t>,
-                           ObjectRef, std::vector<ObjectRef>>;
+                           ObjectRef, std::vector<ObjectRef>, EnumValue>;
+
+// Whether a value type of this schema, in a member declared of class `declared`, is held as an
+// EnumValue.
+bool IsEnumSchema(const Schema& schema, std::string_view declared);
 
 struct ClassObject {
     SchemaRef schema;  // never null
-    // Value types (enumerations) are written inline inside their owner, not referenced.
+    // Value types are written inline inside their owner, not referenced. Enumerations in members
+    // are EnumValues instead; value types in arrays of records are objects like any other.
     bool isValueType = false;
     // One per member of the schema, in its order.
     std::vector<Value> values;

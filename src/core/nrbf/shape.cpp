@@ -100,9 +100,7 @@ ClassBuilder& ClassBuilder::IntArray(std::string_view name, std::vector<int32_t>
 
 ClassBuilder& ClassBuilder::Enum(std::string_view name, std::string_view enumClass,
                                  int32_t value) {
-    ObjectRef boxed = ClassBuilder(enumClass).Int("value__", value).Build();
-    boxed->isValueType = true;
-    return Add(name, MemberType::Class, enumClass, std::move(boxed));
+    return Add(name, MemberType::Class, enumClass, EnumValue{value});
 }
 
 ClassBuilder& ClassBuilder::Object(std::string_view name, std::string_view className,
@@ -195,6 +193,11 @@ ClassReader& ClassReader::IntArray(std::string_view name, std::vector<int32_t>& 
 ClassReader& ClassReader::Enum(std::string_view name, std::string_view enumClass, int32_t& out) {
     const Value* v = Take(name, MemberType::Class, enumClass);
     if (!v) return *this;
+    if (const EnumValue* e = std::get_if<EnumValue>(v)) {
+        out = e->value;
+        return *this;
+    }
+    // A value type object, as a graph built by hand may hold.
     const ObjectRef* boxed = std::get_if<ObjectRef>(v);
     const ClassObject* box = boxed ? boxed->get() : nullptr;
     size_t at = box ? box->schema->IndexOf("value__") : Schema::npos;

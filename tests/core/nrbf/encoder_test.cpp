@@ -18,6 +18,13 @@ ObjectRef Empty(std::string className) {
     return ClassBuilder(std::move(className)).Build();
 }
 
+// An enumeration as a value type object, as arrays of records hold them.
+ObjectRef EnumObject(std::string className, int32_t value) {
+    ObjectRef e = ClassBuilder(std::move(className)).Int("value__", value).Build();
+    e->isValueType = true;
+    return e;
+}
+
 bool Contains(const std::vector<uint8_t>& bytes, std::vector<uint8_t> part) {
     return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
 }
@@ -108,12 +115,7 @@ TEST(Encoder, RoundTripsEdgeValues) {
                                               .IntArray("shooters", {})
                                               .Build()},
         {"value types as array elements",
-         ClassBuilder("C")
-             .ObjectArray("phases", "Phase",
-                          {std::get<ObjectRef>(
-                               ClassBuilder("X").Enum("p", "Phase", 4).Build()->values[0]),
-                           nullptr})
-             .Build()},
+         ClassBuilder("C").ObjectArray("phases", "Phase", {EnumObject("Phase", 4), nullptr}).Build()},
         {"one class with two layouts",
          ClassBuilder("C")
              .Object("a", "D", ClassBuilder("D").Int("x", 1).Build())
