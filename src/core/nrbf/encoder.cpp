@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/nrbf/address_ids.h"
 #include "core/nrbf/byte_writer.h"
 #include "core/nrbf/wire.h"
 #include "engine/log.h"
@@ -56,15 +57,14 @@ class Encoder {
     int32_t _counter = 1;
     int32_t _libraryId = 0;
     std::vector<Pending> _queue;
-    std::unordered_map<const ClassObject*, int32_t> _ids;
+    AddressIds _ids;  // of the objects met, by their address
     // Objects share a layout (and so one ClassWithMembersAndTypes record) when their schemas
     // agree; objects built alike share the schema itself, so most are matched by address.
     struct Layout {
         const Schema* schema;
         int32_t id;  // of the record that carries it
     };
-    Layout _lastLayout{nullptr, 0};
-    std::unordered_map<const Schema*, int32_t> _layoutBySchema;
+    AddressIds _layoutBySchema;
     std::unordered_map<std::string_view, std::vector<Layout>> _layoutsByName;
     // The schema of each enumeration class met in an EnumValue, by its name.
     std::unordered_map<std::string_view, Schema> _enumSchemas;
@@ -72,7 +72,7 @@ class Encoder {
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
     int32_t rootId = NextId();
-    _ids.emplace(&root, rootId);
+    _ids.FindOrAdd(&root, rootId);
     _out.U8(uint8_t(RecordType::SerializedStreamHeader));
     _out.I32(rootId);
     _out.I32(kHeaderId);
@@ -99,21 +99,18 @@ std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
 }
 
 int32_t Encoder::KnownLayout(const Schema& schema, int32_t id) {
-    if (_lastLayout.schema != &schema) {
-        auto [bySchema, isNew] = _layoutBySchema.try_emplace(&schema, id);
-        if (isNew) {
-            std::vector<Layout>& sameName = _layoutsByName[schema.className];
-            auto equal = std::find_if(sameName.begin(), sameName.end(),
-                                      [&](const Layout& l) { return *l.schema == schema; });
-            if (equal == sameName.end()) {
-                sameName.push_back(Layout{&schema, id});
-            } else {
-                bySchema->second = equal->id;
-            }
-        }
-        _lastLayout = Layout{&schema, bySchema->second};
+    auto [layoutId, isNew] = _layoutBySchema.FindOrAdd(&schema, id);
+    if (!isNew) return *layoutId;
+    std::vector<Layout>& sameName = _layoutsByName[schema.className];
+    auto equal = std::find_if(sameName.begin(), sameName.end(),
+                              [&](const Layout& l) { return *l.schema == schema; });
+    if (equal == sameName.end()) {
+        sameName.push_back(Layout{&schema, id});
+        return 0;
     }
-    return _lastLayout.id == id ? 0 : _lastLayout.id;
+    // Another schema of the same content: its record carries the layout.
+    *layoutId = equal->id;
+    return equal->id;
 }
 
 void Encoder::WriteClassHead(const Schema& schema, int32_t id) {
@@ -251,13 +248,14 @@ void Encoder::WriteObject(const ClassObject& object) {
         WriteClass(object, -NextId());
         return;
     }
-    auto [it, isNew] = _ids.try_emplace(&object, 0);
+    // The next id is taken only when the object is new.
+    auto [id, isNew] = _ids.FindOrAdd(&object, _counter);
     if (isNew) {
-        it->second = NextId();
-        _queue.push_back(Pending{it->second, &object, nullptr, nullptr, nullptr});
+        NextId();
+        _queue.push_back(Pending{*id, &object, nullptr, nullptr, nullptr});
     }
     _out.U8(uint8_t(RecordType::MemberReference));
-    _out.I32(it->second);
+    _out.I32(*id);
 }
 
 // As a value type object of the class holding it would be written.
