@@ -62,64 +62,12 @@ void ClassBuilder::Depart() {
 
 void ClassBuilder::Declare(std::string_view name, MemberType::Kind kind,
                            std::string_view typeClass) {
-    if (!_fresh) {
-        const std::vector<MemberInfo>& known = _known->members;
-        size_t i = _values.size();
-        if (i < known.size() && known[i].type.kind == kind && known[i].name == name &&
-            known[i].type.className == typeClass) {
-            return;
-        }
-        Depart();
-    }
+    if (!_fresh) Depart();
     _fresh->members.push_back(MemberInfo{std::string(name), {kind, std::string(typeClass)}});
 }
 
-template <typename T>
-ClassBuilder& ClassBuilder::Add(std::string_view name, MemberType::Kind kind,
-                                std::string_view typeClass, T&& value) {
-    Declare(name, kind, typeClass);
-    _values.emplace_back(std::in_place_type<std::decay_t<T>>, std::forward<T>(value));
-    return *this;
-}
-
-ClassBuilder& ClassBuilder::Int(std::string_view name, int32_t value) {
-    return Add(name, MemberType::Int32, "", value);
-}
-
-ClassBuilder& ClassBuilder::Bool(std::string_view name, bool value) {
-    return Add(name, MemberType::Boolean, "", value);
-}
-
-ClassBuilder& ClassBuilder::String(std::string_view name, std::string value) {
-    return Add(name, MemberType::String, "", std::move(value));
-}
-
-ClassBuilder& ClassBuilder::IntArray(std::string_view name, std::vector<int32_t> values) {
-    return Add(name, MemberType::Int32Array, "", std::move(values));
-}
-
-ClassBuilder& ClassBuilder::Enum(std::string_view name, std::string_view enumClass,
-                                 int32_t value) {
-    return Add(name, MemberType::Class, enumClass, EnumValue{value});
-}
-
-ClassBuilder& ClassBuilder::Object(std::string_view name, std::string_view className,
-                                   ObjectRef value) {
-    if (!value) return Add(name, MemberType::Class, className, std::monostate{});
-    return Add(name, MemberType::Class, className, std::move(value));
-}
-
-ClassBuilder& ClassBuilder::ObjectArray(std::string_view name, std::string_view elementClass,
-                                        std::vector<ObjectRef> values) {
-    return Add(name, MemberType::ClassArray, elementClass, std::move(values));
-}
-
-ClassBuilder& ClassBuilder::Null(std::string_view name, const MemberType& type) {
-    return Add(name, type.kind, type.className, std::monostate{});
-}
-
 ObjectRef ClassBuilder::Build() {
-    if (!_fresh && _values.size() < _known->members.size()) Depart();
+    if (_known && _values.size() < _known->members.size()) Depart();
     SchemaRef schema = _fresh ? Schemas().Intern(std::move(*_fresh)) : std::move(_known);
     return std::make_shared<ClassObject>(ClassObject{std::move(schema), false, std::move(_values)});
 }
@@ -130,6 +78,8 @@ ClassReader::ClassReader(ObjectRef object, std::string_view className)
         _error = std::string(className) + ": no object";
     } else if (_object->className() != className) {
         _error = std::string(className) + ": found class " + _object->className();
+    } else {
+        _count = std::min(_object->values.size(), _object->schema->members.size());
     }
 }
 
@@ -138,14 +88,13 @@ void ClassReader::Fail(std::string_view member, std::string why) {
     if (ok()) _error = _object->className() + "." + std::string(member) + ": " + why;
 }
 
-const Value* ClassReader::Take(std::string_view name, MemberType::Kind kind,
-                               std::string_view className) {
+const Value* ClassReader::Search(std::string_view name, MemberType::Kind kind,
+                                 std::string_view className) {
     if (!ok()) return nullptr;
     const Schema& schema = *_object->schema;
-    size_t at = _next < schema.members.size() && schema.members[_next].name == name
-                    ? _next
-                    : schema.IndexOf(name);
-    if (at >= _object->values.size()) {
+    size_t at = _next < _count && schema.members[_next].name == name ? _next
+                                                                     : schema.IndexOf(name);
+    if (at >= _count) {
         Fail(name, "missing");
         return nullptr;
     }
@@ -159,72 +108,19 @@ const Value* ClassReader::Take(std::string_view name, MemberType::Kind kind,
     return &_object->values[at];
 }
 
-template <typename T>
-void ClassReader::Get(std::string_view name, const Value& value, T& out, bool nullable) {
-    if (const T* v = std::get_if<T>(&value)) {
-        out = *v;
-    } else if (nullable && std::holds_alternative<std::monostate>(value)) {
-        out = T{};
-    } else {
-        Fail(name, "value does not match its type");
-    }
-}
-
-ClassReader& ClassReader::Int(std::string_view name, int32_t& out) {
-    if (const Value* v = Take(name, MemberType::Int32, "")) Get(name, *v, out, false);
-    return *this;
-}
-
-ClassReader& ClassReader::Bool(std::string_view name, bool& out) {
-    if (const Value* v = Take(name, MemberType::Boolean, "")) Get(name, *v, out, false);
-    return *this;
-}
-
-ClassReader& ClassReader::String(std::string_view name, std::string& out) {
-    if (const Value* v = Take(name, MemberType::String, "")) Get(name, *v, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::IntArray(std::string_view name, std::vector<int32_t>& out) {
-    if (const Value* v = Take(name, MemberType::Int32Array, "")) Get(name, *v, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::Enum(std::string_view name, std::string_view enumClass, int32_t& out) {
-    const Value* v = Take(name, MemberType::Class, enumClass);
-    if (!v) return *this;
-    if (const EnumValue* e = std::get_if<EnumValue>(v)) {
-        out = e->value;
-        return *this;
-    }
-    // A value type object, as a graph built by hand may hold.
-    const ObjectRef* boxed = std::get_if<ObjectRef>(v);
+void ClassReader::GetBoxedEnum(std::string_view name, const Value& value, int32_t& out) {
+    const ObjectRef* boxed = std::get_if<ObjectRef>(&value);
     const ClassObject* box = boxed ? boxed->get() : nullptr;
     size_t at = box ? box->schema->IndexOf("value__") : Schema::npos;
-    const int32_t* value = box && at < box->values.size() &&
-                                   box->schema->members[at].type.kind == MemberType::Int32
-                               ? std::get_if<int32_t>(&box->values[at])
-                               : nullptr;
-    if (!value) {
+    const int32_t* v = box && at < box->values.size() &&
+                               box->schema->members[at].type.kind == MemberType::Int32
+                           ? std::get_if<int32_t>(&box->values[at])
+                           : nullptr;
+    if (v) {
+        out = *v;
+    } else {
         Fail(name, "not an enumeration value");
-        return *this;
     }
-    out = *value;
-    return *this;
-}
-
-ClassReader& ClassReader::Object(std::string_view name, std::string_view className,
-                                 ObjectRef& out) {
-    if (const Value* v = Take(name, MemberType::Class, className)) Get(name, *v, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::ObjectArray(std::string_view name, std::string_view elementClass,
-                                      std::vector<ObjectRef>& out) {
-    if (const Value* v = Take(name, MemberType::ClassArray, elementClass)) {
-        Get(name, *v, out, true);
-    }
-    return *this;
 }
 
 }  // namespace nrbf
