@@ -61,10 +61,10 @@ class ClassBuilder {
     ObjectRef Build();
 
   private:
+    // Inline, so that names written as literals compare in place.
     template <typename T>
-    ClassBuilder& Add(std::string_view name, MemberType::Kind kind, std::string_view typeClass,
-                      T&& value) {
-        // Inline, so that names written as literals compare in place.
+    [[gnu::always_inline]] ClassBuilder& Add(std::string_view name, MemberType::Kind kind,
+                                             std::string_view typeClass, T&& value) {
         size_t i = _values.size();
         if (!_known || i >= _known->members.size() || _known->members[i].type.kind != kind ||
             _known->members[i].name != name || _known->members[i].type.className != typeClass) {
@@ -145,7 +145,8 @@ class ClassReader {
     // The member's value when it exists with this declared type, else null (and the failure
     // noted). Inline for the usual case, the next member in written order, so that names
     // written as literals compare in place.
-    const Value* Take(std::string_view name, MemberType::Kind kind, std::string_view className) {
+    [[gnu::always_inline]] const Value* Take(std::string_view name, MemberType::Kind kind,
+                                             std::string_view className) {
         if (ok() && _next < _count) {
             const MemberInfo& m = _object->schema->members[_next];
             if (m.type.kind == kind && m.name == name && m.type.className == className) {
