@@ -197,8 +197,9 @@ bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& la
             return true;
         }
     }
-    // The schema is shared; each object takes its values.
-    if (!Charge(sizeof(ClassObject) + 32 + schema.members.size() * sizeof(Value))) return false;
+    // The schema is shared; each object takes its values, beyond those kept in place.
+    size_t apart = schema.members.size() > kInlineValues ? schema.members.size() : 0;
+    if (!Charge(sizeof(ClassObject) + 32 + apart * sizeof(Value))) return false;
 
     auto object = std::make_shared<ClassObject>();
     object->schema = layout.schema;

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/nrbf/inline_vector.h"
+
 namespace nrbf {
 
 // Declared type of a class member, as written in the member type info.
@@ -65,13 +67,16 @@ using Value = std::variant<std::monostate, int32_t, bool, std::string, std::vect
 // EnumValue.
 bool IsEnumSchema(const Schema& schema, std::string_view declared);
 
+// Room in place for the members of the records saved by the hundred (a match has nine).
+constexpr size_t kInlineValues = 9;
+
 struct ClassObject {
     SchemaRef schema;  // never null
     // Value types are written inline inside their owner, not referenced. Enumerations in members
     // are EnumValues instead; value types in arrays of records are objects like any other.
     bool isValueType = false;
     // One per member of the schema, in its order.
-    std::vector<Value> values;
+    InlineVector<Value, kInlineValues> values;
 
     const std::string& className() const { return schema->className; }
     // The value of member `name`, or null when the class has no such member.

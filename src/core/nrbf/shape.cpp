@@ -5,9 +5,6 @@
 namespace nrbf {
 namespace {
 
-// Room for a new class's members at one allocation.
-constexpr size_t kTypicalMembers = 16;
-
 // The schemas this thread has built objects with, so that all objects of one layout share one
 // schema and a builder need only compare its members against it. Only the game's own record
 // code builds objects, so there are few.
@@ -44,17 +41,17 @@ SchemaCache& Schemas() {
 
 }  // namespace
 
-ClassBuilder::ClassBuilder(std::string_view className) : _known(Schemas().Latest(className)) {
+ClassBuilder::ClassBuilder(std::string_view className)
+    : _known(Schemas().Latest(className)), _object(std::make_shared<ClassObject>()) {
     if (_known) {
-        _values.reserve(_known->members.size());
+        _object->values.reserve(_known->members.size());
     } else {
         _fresh = std::make_unique<Schema>(Schema{std::string(className), {}});
-        _values.reserve(kTypicalMembers);
     }
 }
 
 void ClassBuilder::Depart() {
-    auto agreed = _known->members.begin() + long(_values.size());
+    auto agreed = _known->members.begin() + long(_object->values.size());
     _fresh = std::make_unique<Schema>(
         Schema{_known->className, std::vector<MemberInfo>(_known->members.begin(), agreed)});
     _known = nullptr;
@@ -67,9 +64,9 @@ void ClassBuilder::Declare(std::string_view name, MemberType::Kind kind,
 }
 
 ObjectRef ClassBuilder::Build() {
-    if (_known && _values.size() < _known->members.size()) Depart();
-    SchemaRef schema = _fresh ? Schemas().Intern(std::move(*_fresh)) : std::move(_known);
-    return std::make_shared<ClassObject>(ClassObject{std::move(schema), false, std::move(_values)});
+    if (_known && _object->values.size() < _known->members.size()) Depart();
+    _object->schema = _fresh ? Schemas().Intern(std::move(*_fresh)) : std::move(_known);
+    return std::move(_object);
 }
 
 ClassReader::ClassReader(ObjectRef object, std::string_view className)

@@ -65,12 +65,12 @@ class ClassBuilder {
     template <typename T>
     [[gnu::always_inline]] ClassBuilder& Add(std::string_view name, MemberType::Kind kind,
                                              std::string_view typeClass, T&& value) {
-        size_t i = _values.size();
+        size_t i = _object->values.size();
         if (!_known || i >= _known->members.size() || _known->members[i].type.kind != kind ||
             _known->members[i].name != name || _known->members[i].type.className != typeClass) {
             Declare(name, kind, typeClass);
         }
-        _values.emplace_back(std::in_place_type<std::decay_t<T>>, std::forward<T>(value));
+        _object->values.emplace_back(std::in_place_type<std::decay_t<T>>, std::forward<T>(value));
         return *this;
     }
     // Adds the next member to a schema of this builder's own.
@@ -82,7 +82,7 @@ class ClassBuilder {
     SchemaRef _known;
     // else the members so far, gathered into a new one.
     std::unique_ptr<Schema> _fresh;
-    std::vector<Value> _values;
+    ObjectRef _object;  // filled as the members come, its schema set when built
 };
 
 // Reads members by name, checking each one's declared type. The first failure is kept (naming
