@@ -1,6 +1,7 @@
 #include "core/nrbf/encoder.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 #include "core/nrbf/address_ids.h"
@@ -66,8 +67,10 @@ class Encoder {
     };
     AddressIds _layoutBySchema;
     std::unordered_map<std::string_view, std::vector<Layout>> _layoutsByName;
-    // The schema of each enumeration class met in an EnumValue, by its name.
-    std::unordered_map<std::string_view, Schema> _enumSchemas;
+    // The schema of each enumeration class met in an EnumValue, by the address of the class
+    // name in the declaring member (equal ones from elsewhere share a layout by content).
+    std::deque<Schema> _enumSchemas;
+    AddressIds _enumSchemaByName;
 };
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
@@ -260,12 +263,11 @@ void Encoder::WriteObject(const ClassObject& object) {
 
 // As a value type object of the class holding it would be written.
 void Encoder::WriteEnum(const std::string& enumClass, int32_t value) {
-    auto [it, isNew] = _enumSchemas.try_emplace(enumClass);
+    auto [index, isNew] = _enumSchemaByName.FindOrAdd(&enumClass, int32_t(_enumSchemas.size()));
     if (isNew) {
-        it->second.className = enumClass;
-        it->second.members.push_back(MemberInfo{"value__", {MemberType::Int32, ""}});
+        _enumSchemas.push_back(Schema{enumClass, {MemberInfo{"value__", {MemberType::Int32, ""}}}});
     }
-    WriteClassHead(it->second, -NextId());
+    WriteClassHead(_enumSchemas[size_t(*index)], -NextId());
     _out.I32(value);
 }
 

@@ -71,6 +71,9 @@ bool IsEnumSchema(const Schema& schema, std::string_view declared);
 constexpr size_t kInlineValues = 9;
 
 struct ClassObject {
+    // Declared, so that making one does not first zero the room kept for its values.
+    ClassObject() {}
+
     SchemaRef schema;  // never null
     // Value types are written inline inside their owner, not referenced. Enumerations in members
     // are EnumValues instead; value types in arrays of records are objects like any other.

@@ -63,9 +63,13 @@ class InlineVector {
         return *v;
     }
     void resize(size_t n) {
-        reserve(n);
-        while (_size < n) emplace_back();
-        while (_size > n) _data[--_size].~T();
+        if (n > _size) {
+            reserve(n);
+            std::uninitialized_value_construct_n(_data + _size, n - _size);
+        } else {
+            std::destroy(_data + n, _data + _size);
+        }
+        _size = n;
     }
 
   private:
