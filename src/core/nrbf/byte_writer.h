@@ -50,9 +50,7 @@ class ByteWriter {
     }
 
     // Apart, so that the writes inline.
-    [[gnu::noinline]] void Grow(size_t n) {
-        _bytes.resize(std::max(_bytes.size() * 2, _size + n));
-    }
+    [[gnu::noinline]] void Grow(size_t n) { _bytes.resize(std::max(_bytes.size() * 2, _size + n)); }
 
     std::vector<uint8_t> _bytes;  // sized to its capacity; the first _size bytes are written
     size_t _size = 0;

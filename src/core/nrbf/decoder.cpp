@@ -81,8 +81,8 @@ class GraphBuilder final : public RecordVisitor {
         ClassObject* object = nullptr;
         const Schema* schema = nullptr;
         std::vector<ObjectRef>* elements = nullptr;
-        uint32_t node = kNoNode;  // the top-level container the values belong to
-        size_t next = 0;          // the member the next value fills
+        uint32_t node = kNoNode;       // the top-level container the values belong to
+        size_t next = 0;               // the member the next value fills
         Value* enumeration = nullptr;  // the owner's member an enumeration's value__ fills
     };
 

@@ -21,7 +21,8 @@ bool EquivalentRefs(const ObjectRef& a, const ObjectRef& b) {
 std::optional<int32_t> AsEnum(const Value& v, const MemberType& declared) {
     if (const EnumValue* e = std::get_if<EnumValue>(&v)) return e->value;
     const ObjectRef* ref = std::get_if<ObjectRef>(&v);
-    if (!ref || !*ref || !(*ref)->isValueType || !IsEnumSchema(*(*ref)->schema, declared.className)) {
+    if (!ref || !*ref || !(*ref)->isValueType ||
+        !IsEnumSchema(*(*ref)->schema, declared.className)) {
         return std::nullopt;
     }
     const int32_t* i = std::get_if<int32_t>(&(*ref)->values[0]);
@@ -88,7 +89,8 @@ std::string TypeName(const MemberType& type) {
 
 bool Equivalent(const ClassObject& a, const ClassObject& b) {
     if (a.isValueType != b.isValueType || a.values.size() != b.values.size() ||
-        a.values.size() != a.schema->members.size() || (a.schema != b.schema && !(*a.schema == *b.schema))) {
+        a.values.size() != a.schema->members.size() ||
+        (a.schema != b.schema && !(*a.schema == *b.schema))) {
         return false;
     }
     for (size_t i = 0; i < a.values.size(); ++i) {

@@ -89,8 +89,7 @@ const Value* ClassReader::Search(std::string_view name, MemberType::Kind kind,
                                  std::string_view className) {
     if (!ok()) return nullptr;
     const Schema& schema = *_object->schema;
-    size_t at = _next < _count && schema.members[_next].name == name ? _next
-                                                                     : schema.IndexOf(name);
+    size_t at = _next < _count && schema.members[_next].name == name ? _next : schema.IndexOf(name);
     if (at >= _count) {
         Fail(name, "missing");
         return nullptr;
@@ -109,10 +108,10 @@ void ClassReader::GetBoxedEnum(std::string_view name, const Value& value, int32_
     const ObjectRef* boxed = std::get_if<ObjectRef>(&value);
     const ClassObject* box = boxed ? boxed->get() : nullptr;
     size_t at = box ? box->schema->IndexOf("value__") : Schema::npos;
-    const int32_t* v = box && at < box->values.size() &&
-                               box->schema->members[at].type.kind == MemberType::Int32
-                           ? std::get_if<int32_t>(&box->values[at])
-                           : nullptr;
+    const int32_t* v =
+        box && at < box->values.size() && box->schema->members[at].type.kind == MemberType::Int32
+            ? std::get_if<int32_t>(&box->values[at])
+            : nullptr;
     if (v) {
         out = *v;
     } else {

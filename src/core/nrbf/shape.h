@@ -39,8 +39,8 @@ class ClassBuilder {
         return Add(name, MemberType::Class, enumClass, EnumValue{value});
     }
     template <typename E>
-    requires std::is_enum_v<E> ClassBuilder& Enum(std::string_view name,
-                                                  std::string_view enumClass, E value) {
+    requires std::is_enum_v<E> ClassBuilder& Enum(std::string_view name, std::string_view enumClass,
+                                                  E value) {
         return Enum(name, enumClass, static_cast<int32_t>(value));
     }
     // A reference to another record; a null `value` is written as null.

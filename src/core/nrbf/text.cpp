@@ -43,7 +43,8 @@ class Renderer final : public RecordVisitor {
         std::string record = withTypes ? "ClassWithMembersAndTypes id=" + std::to_string(id)
                                        : "ClassWithId id=" + std::to_string(id) + " layout of " +
                                              std::to_string(layoutId);
-        Line(offset, record + " " + layout.schema->className + " library=" + std::to_string(layout.libraryId));
+        Line(offset, record + " " + layout.schema->className +
+                         " library=" + std::to_string(layout.libraryId));
         _frames.push_back(Frame{&layout, 0});
         return true;
     }

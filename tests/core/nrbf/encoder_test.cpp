@@ -115,7 +115,9 @@ TEST(Encoder, RoundTripsEdgeValues) {
                                               .IntArray("shooters", {})
                                               .Build()},
         {"value types as array elements",
-         ClassBuilder("C").ObjectArray("phases", "Phase", {EnumObject("Phase", 4), nullptr}).Build()},
+         ClassBuilder("C")
+             .ObjectArray("phases", "Phase", {EnumObject("Phase", 4), nullptr})
+             .Build()},
         {"one class with two layouts",
          ClassBuilder("C")
              .Object("a", "D", ClassBuilder("D").Int("x", 1).Build())
