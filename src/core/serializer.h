@@ -27,7 +27,7 @@ std::shared_ptr<T> Load(const std::string& path, std::string* error) {
     if (!bytes) return nullptr;
     nrbf::ObjectRef root = nrbf::Decode(*bytes, error);
     if (!root) return nullptr;
-    if (root->className != T::kClassName) return nullptr;
+    if (root->className() != T::kClassName) return nullptr;
     return T::FromNrbf(root, error);
 }
 

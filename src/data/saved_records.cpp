@@ -49,8 +49,8 @@ std::shared_ptr<DataSquad> DataSquad::FromNrbf(const nrbf::ObjectRef& object, st
     std::vector<int32_t> shooters;
     r.Int("gk", s->gk).IntArray("shooters", shooters);
     // A team without a line-up has no shooters list at all, which is not an empty one.
-    const nrbf::Member* member = object->Find("shooters");
-    if (member && !std::holds_alternative<std::monostate>(member->value)) s->shooters = shooters;
+    const nrbf::Value* value = object->Find("shooters");
+    if (value && !std::holds_alternative<std::monostate>(*value)) s->shooters = shooters;
     return Finish(r, s, error);
 }
 

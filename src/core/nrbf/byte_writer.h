@@ -43,11 +43,14 @@ class ByteWriter {
   private:
     // Writes go through a pointer rather than push_back, byte by byte.
     uint8_t* Room(size_t n) {
-        if (_bytes.size() - _size < n) _bytes.resize(std::max(_bytes.size() * 2, _size + n));
+        if (_bytes.size() - _size < n) Grow(n);
         uint8_t* p = _bytes.data() + _size;
         _size += n;
         return p;
     }
+
+    // Apart, so that the writes inline.
+    [[gnu::noinline]] void Grow(size_t n) { _bytes.resize(std::max(_bytes.size() * 2, _size + n)); }
 
     std::vector<uint8_t> _bytes;  // sized to its capacity; the first _size bytes are written
     size_t _size = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <type_traits>
 #include <unordered_map>
 
 #include "core/nrbf/record_parser.h"
@@ -44,7 +43,11 @@ class GraphBuilder final : public RecordVisitor {
         return true;
     }
     bool Int(size_t, int32_t value) override {
-        NextMember().emplace<int32_t>(value);
+        if (Value* e = _frames.back().enumeration) {
+            e->emplace<EnumValue>(EnumValue{value});
+        } else {
+            NextMember().emplace<int32_t>(value);
+        }
         return true;
     }
     bool Bool(size_t, bool value) override {
@@ -76,16 +79,11 @@ class GraphBuilder final : public RecordVisitor {
     // The class or array whose members or elements the next values fill.
     struct Frame {
         ClassObject* object = nullptr;
-        const ClassLayout* layout = nullptr;
+        const Schema* schema = nullptr;
         std::vector<ObjectRef>* elements = nullptr;
-        uint32_t node = kNoNode;  // the top-level container the values belong to
-        size_t next = 0;          // the member the next value fills
-    };
-
-    // A layout's members with null values, copied into each new object of the layout.
-    struct Prototype {
-        std::vector<Member> members;
-        size_t cost = 0;
+        uint32_t node = kNoNode;       // the top-level container the values belong to
+        size_t next = 0;               // the member the next value fills
+        Value* enumeration = nullptr;  // the owner's member an enumeration's value__ fills
     };
 
     struct Fixup {
@@ -105,13 +103,22 @@ class GraphBuilder final : public RecordVisitor {
     std::string NextMemberName() const;
     Value& NextMember() {
         Frame& f = _frames.back();
-        return f.object->members[f.next++].value;
+        return f.object->values[f.next++];
     }
-    const Prototype& PrototypeOf(const ClassLayout& layout);
 
     bool Resolve(Fixup& fixup);
     bool CheckAcyclic();
     bool Link(const Fixup& fixup);
+    template <typename Array>
+    bool Place(Array& array, bool last, Value& member) {
+        if (last) {
+            member = std::move(array);
+            return true;
+        }
+        if (!Charge(array.size() * sizeof(typename Array::value_type))) return false;
+        member = array;
+        return true;
+    }
 
     size_t _budget;
     size_t _objectCount = 0;
@@ -122,8 +129,7 @@ class GraphBuilder final : public RecordVisitor {
     size_t _denseLimit;
     std::unordered_map<int32_t, uint32_t> _sparse;  // the other ids
     std::vector<ObjectRef> _objects;
-    std::vector<Prototype> _prototypes;  // by layout index
-    std::vector<std::string> _texts;
+    std::vector<std::string_view> _texts;  // into the message, which outlives the decode
     std::vector<std::vector<int32_t>> _intArrays;
     std::vector<std::vector<ObjectRef>> _objectArrays;
     std::vector<Frame> _frames;
@@ -166,42 +172,39 @@ const GraphBuilder::Entity* GraphBuilder::Find(int32_t id) const {
 
 const MemberType& GraphBuilder::NextType() const {
     const Frame& f = _frames.back();
-    return f.layout->memberTypes[f.next];
+    return f.schema->members[f.next].type;
 }
 
 std::string GraphBuilder::NextMemberName() const {
     const Frame& f = _frames.back();
-    return f.layout->name + "." + f.layout->memberNames[f.next];
-}
-
-const GraphBuilder::Prototype& GraphBuilder::PrototypeOf(const ClassLayout& layout) {
-    if (layout.index >= _prototypes.size()) _prototypes.resize(layout.index + 1);
-    Prototype& p = _prototypes[layout.index];
-    if (p.cost == 0) {
-        p.cost = sizeof(ClassObject) + 32 + layout.name.size();
-        p.members.resize(layout.memberNames.size());
-        for (size_t i = 0; i < p.members.size(); ++i) {
-            p.members[i].name = layout.memberNames[i];
-            p.members[i].type = layout.memberTypes[i];
-            p.cost +=
-                sizeof(Member) + p.members[i].name.size() + p.members[i].type.className.size();
-        }
-    }
-    return p;
+    return f.schema->className + "." + f.schema->members[f.next].name;
 }
 
 bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& layout, bool,
                               bool isInline) {
-    if (isInline && _frames.back().object && NextType().kind != MemberType::Class) {
-        return Fail(NextMemberName() + " holds an inline " + layout.name + ", not its type");
+    const Schema& schema = *layout.schema;
+    if (isInline && _frames.back().object) {
+        const MemberType& type = NextType();
+        if (type.kind != MemberType::Class) {
+            return Fail(NextMemberName() + " holds an inline " + schema.className +
+                        ", not its type");
+        }
+        if (IsEnumSchema(schema, type.className)) {
+            if (!Count()) return false;
+            Frame enumeration{nullptr, &schema, nullptr, _frames.back().node};
+            enumeration.enumeration = &NextMember();
+            _frames.push_back(enumeration);
+            return true;
+        }
     }
-    const Prototype& prototype = PrototypeOf(layout);
-    if (!Charge(prototype.cost)) return false;
+    // The schema is shared; each object takes its values, beyond those kept in place.
+    size_t apart = schema.members.size() > kInlineValues ? schema.members.size() : 0;
+    if (!Charge(sizeof(ClassObject) + 32 + apart * sizeof(Value))) return false;
 
     auto object = std::make_shared<ClassObject>();
-    object->className = layout.name;
+    object->schema = layout.schema;
     object->isValueType = isInline;
-    object->members = prototype.members;
+    object->values.resize(schema.members.size());
     ClassObject* filling = object.get();
     uint32_t node = kNoNode;
     if (isInline) {
@@ -218,7 +221,7 @@ bool GraphBuilder::ClassBegin(size_t, int32_t id, int32_t, const ClassLayout& la
         if (!Register(id, Kind::Class, uint32_t(_objects.size()), node)) return false;
         _objects.push_back(std::move(object));
     }
-    _frames.push_back(Frame{filling, &layout, nullptr, node});
+    _frames.push_back(Frame{filling, &schema, nullptr, node});
     return true;
 }
 
@@ -229,10 +232,8 @@ bool GraphBuilder::String(size_t, int32_t id, std::string_view value) {
             return Fail(NextMemberName() + " holds a string, not its type");
         }
     }
-    if (!Register(id, Kind::String, uint32_t(_texts.size())) || !Charge(value.size())) {
-        return false;
-    }
-    _texts.emplace_back(value);
+    if (!Register(id, Kind::String, uint32_t(_texts.size()))) return false;
+    _texts.push_back(value);
     if (!_frames.empty()) {
         if (!Charge(value.size())) return false;
         NextMember().emplace<std::string>(value);
@@ -365,35 +366,30 @@ bool GraphBuilder::CheckAcyclic() {
     return true;
 }
 
-// A referenced value is moved into its last reference and copied into the others.
+// A referenced value is moved into its last reference and copied into the others; strings are
+// copied out of the message.
 bool GraphBuilder::Link(const Fixup& fixup) {
     Entity& target = _entities[fixup.entity];
     bool last = --target.references == 0;
-    if (target.kind == Kind::Class) {
-        ObjectRef& object = _objects[target.slot];
-        ObjectRef& slot = fixup.member ? fixup.member->emplace<ObjectRef>() : *fixup.element;
-        slot = last ? std::move(object) : object;
-        return true;
-    }
-    auto place = [&](auto& store) {
-        auto& value = store[target.slot];
-        using Element = typename std::decay_t<decltype(value)>::value_type;
-        if (last) {
-            *fixup.member = std::move(value);
+    switch (target.kind) {
+        case Kind::Class: {
+            ObjectRef& object = _objects[target.slot];
+            ObjectRef& slot = fixup.member ? fixup.member->emplace<ObjectRef>() : *fixup.element;
+            slot = last ? std::move(object) : object;
             return true;
         }
-        if (!Charge(value.size() * sizeof(Element))) return false;
-        *fixup.member = value;
-        return true;
-    };
-    switch (target.kind) {
-        case Kind::String:
-            return place(_texts);
+        case Kind::String: {
+            std::string_view text = _texts[target.slot];
+            if (!Charge(text.size())) return false;
+            fixup.member->emplace<std::string>(text);
+            return true;
+        }
         case Kind::IntArray:
-            return place(_intArrays);
-        default:
-            return place(_objectArrays);
+            return Place(_intArrays[target.slot], last, *fixup.member);
+        case Kind::ObjectArray:
+            return Place(_objectArrays[target.slot], last, *fixup.member);
     }
+    return true;
 }
 
 ObjectRef GraphBuilder::Finish() {

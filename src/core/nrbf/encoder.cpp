@@ -1,8 +1,10 @@
 #include "core/nrbf/encoder.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
+#include "core/nrbf/address_ids.h"
 #include "core/nrbf/byte_writer.h"
 #include "core/nrbf/wire.h"
 #include "engine/log.h"
@@ -17,18 +19,6 @@ namespace {
 // written, and a value type written inline takes the next number negated. Referenced objects
 // are written after the current one, in the order they were met. An object met again reuses its
 // first id and takes no new number.
-
-// Two objects share a layout (and so one ClassWithMembersAndTypes record) when their class
-// names, member names and member types agree.
-bool SameLayout(const ClassObject& a, const ClassObject& b) {
-    if (a.members.size() != b.members.size()) return false;
-    for (size_t i = 0; i < a.members.size(); ++i) {
-        if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 class Encoder {
   public:
@@ -47,34 +37,45 @@ class Encoder {
     };
 
     int32_t NextId() { return _counter++; }
+    // The id of the record that carries this object's layout, or 0 when it is the first.
+    int32_t KnownLayout(const Schema& schema, int32_t id);
+    // The record's type, id and layout (or the id of the record that carries it).
+    void WriteClassHead(const Schema& schema, int32_t id);
     void WriteClass(const ClassObject& object, int32_t id);
-    void WriteLayout(const ClassObject& object);
+    void WriteLayout(const Schema& schema);
     void WriteTypeInfo(const MemberType& type);
-    void WriteMember(const ClassObject& owner, const Member& member);
+    void WriteMember(const ClassObject& owner, size_t index);
     void WriteObject(const ClassObject& object);
+    void WriteEnum(const std::string& enumClass, int32_t value);
     void WriteNulls(int32_t count);
     void WriteIntArray(const std::vector<int32_t>& values, int32_t id);
     void WriteObjectArray(const std::vector<ObjectRef>& elements, const std::string& elementClass,
                           int32_t id);
-    void Mismatch(const ClassObject& owner, const Member& member);
+    void Mismatch(const ClassObject& owner, size_t index);
 
     ByteWriter _out;
     std::string_view _libraryName;
     int32_t _counter = 1;
     int32_t _libraryId = 0;
     std::vector<Pending> _queue;
-    std::unordered_map<const ClassObject*, int32_t> _ids;
-    // By class name: the first object of each layout of that name, and its id.
+    AddressIds _ids;  // of the objects met, by their address
+    // Objects share a layout (and so one ClassWithMembersAndTypes record) when their schemas
+    // agree; objects built alike share the schema itself, so most are matched by address.
     struct Layout {
-        const ClassObject* first;
-        int32_t id;
+        const Schema* schema;
+        int32_t id;  // of the record that carries it
     };
-    std::unordered_map<std::string_view, std::vector<Layout>> _layouts;
+    AddressIds _layoutBySchema;
+    std::unordered_map<std::string_view, std::vector<Layout>> _layoutsByName;
+    // The schema of each enumeration class met in an EnumValue, by the address of the class
+    // name in the declaring member (equal ones from elsewhere share a layout by content).
+    std::deque<Schema> _enumSchemas;
+    AddressIds _enumSchemaByName;
 };
 
 std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
     int32_t rootId = NextId();
-    _ids.emplace(&root, rootId);
+    _ids.FindOrAdd(&root, rootId);
     _out.U8(uint8_t(RecordType::SerializedStreamHeader));
     _out.I32(rootId);
     _out.I32(kHeaderId);
@@ -100,28 +101,43 @@ std::vector<uint8_t> Encoder::Run(const ClassObject& root) {
     return _out.Take();
 }
 
-void Encoder::WriteClass(const ClassObject& object, int32_t id) {
-    std::vector<Layout>& sameName = _layouts[object.className];
-    auto known = std::find_if(sameName.begin(), sameName.end(),
-                              [&](const Layout& l) { return SameLayout(*l.first, object); });
-    if (known == sameName.end()) {
-        sameName.push_back(Layout{&object, id});
-        _out.U8(uint8_t(RecordType::ClassWithMembersAndTypes));
-        _out.I32(id);
-        WriteLayout(object);
-    } else {
-        _out.U8(uint8_t(RecordType::ClassWithId));
-        _out.I32(id);
-        _out.I32(known->id);
+int32_t Encoder::KnownLayout(const Schema& schema, int32_t id) {
+    auto [layoutId, isNew] = _layoutBySchema.FindOrAdd(&schema, id);
+    if (!isNew) return *layoutId;
+    std::vector<Layout>& sameName = _layoutsByName[schema.className];
+    auto equal = std::find_if(sameName.begin(), sameName.end(),
+                              [&](const Layout& l) { return *l.schema == schema; });
+    if (equal == sameName.end()) {
+        sameName.push_back(Layout{&schema, id});
+        return 0;
     }
-    for (const Member& m : object.members) WriteMember(object, m);
+    // Another schema of the same content: its record carries the layout.
+    *layoutId = equal->id;
+    return equal->id;
 }
 
-void Encoder::WriteLayout(const ClassObject& object) {
-    _out.String(object.className);
-    _out.I32(int32_t(object.members.size()));
-    for (const Member& m : object.members) _out.String(m.name);
-    for (const Member& m : object.members) {
+void Encoder::WriteClassHead(const Schema& schema, int32_t id) {
+    if (int32_t known = KnownLayout(schema, id)) {
+        _out.U8(uint8_t(RecordType::ClassWithId));
+        _out.I32(id);
+        _out.I32(known);
+    } else {
+        _out.U8(uint8_t(RecordType::ClassWithMembersAndTypes));
+        _out.I32(id);
+        WriteLayout(schema);
+    }
+}
+
+void Encoder::WriteClass(const ClassObject& object, int32_t id) {
+    WriteClassHead(*object.schema, id);
+    for (size_t i = 0; i < object.schema->members.size(); ++i) WriteMember(object, i);
+}
+
+void Encoder::WriteLayout(const Schema& schema) {
+    _out.String(schema.className);
+    _out.I32(int32_t(schema.members.size()));
+    for (const MemberInfo& m : schema.members) _out.String(m.name);
+    for (const MemberInfo& m : schema.members) {
         BinaryType type = BinaryType::Class;
         switch (m.type.kind) {
             case MemberType::Int32:
@@ -140,7 +156,7 @@ void Encoder::WriteLayout(const ClassObject& object) {
         }
         _out.U8(uint8_t(type));
     }
-    for (const Member& m : object.members) WriteTypeInfo(m.type);
+    for (const MemberInfo& m : schema.members) WriteTypeInfo(m.type);
     _out.I32(_libraryId);
 }
 
@@ -166,19 +182,21 @@ void Encoder::WriteTypeInfo(const MemberType& type) {
     }
 }
 
-void Encoder::WriteMember(const ClassObject& owner, const Member& member) {
-    const Value& v = member.value;
+void Encoder::WriteMember(const ClassObject& owner, size_t index) {
+    static const Value kMissing;
+    const Value& v = index < owner.values.size() ? owner.values[index] : kMissing;
+    const MemberType& type = owner.schema->members[index].type;
     bool isNull = std::holds_alternative<std::monostate>(v);
-    switch (member.type.kind) {
+    switch (type.kind) {
         case MemberType::Int32: {
             const int32_t* i = std::get_if<int32_t>(&v);
-            if (!i) Mismatch(owner, member);
+            if (!i) Mismatch(owner, index);
             _out.I32(i ? *i : 0);
             return;
         }
         case MemberType::Boolean: {
             const bool* b = std::get_if<bool>(&v);
-            if (!b) Mismatch(owner, member);
+            if (!b) Mismatch(owner, index);
             _out.U8(b && *b ? 1 : 0);
             return;
         }
@@ -200,6 +218,10 @@ void Encoder::WriteMember(const ClassObject& owner, const Member& member) {
             }
             break;
         case MemberType::Class:
+            if (const EnumValue* e = std::get_if<EnumValue>(&v)) {
+                WriteEnum(type.className, e->value);
+                return;
+            }
             if (const ObjectRef* ref = std::get_if<ObjectRef>(&v)) {
                 if (*ref) {
                     WriteObject(**ref);
@@ -213,12 +235,12 @@ void Encoder::WriteMember(const ClassObject& owner, const Member& member) {
                 int32_t id = NextId();
                 _out.U8(uint8_t(RecordType::MemberReference));
                 _out.I32(id);
-                _queue.push_back(Pending{id, nullptr, nullptr, elements, &member.type.className});
+                _queue.push_back(Pending{id, nullptr, nullptr, elements, &type.className});
                 return;
             }
             break;
     }
-    if (!isNull) Mismatch(owner, member);
+    if (!isNull) Mismatch(owner, index);
     _out.U8(uint8_t(RecordType::ObjectNull));
 }
 
@@ -229,13 +251,24 @@ void Encoder::WriteObject(const ClassObject& object) {
         WriteClass(object, -NextId());
         return;
     }
-    auto [it, isNew] = _ids.try_emplace(&object, 0);
+    // The next id is taken only when the object is new.
+    auto [id, isNew] = _ids.FindOrAdd(&object, _counter);
     if (isNew) {
-        it->second = NextId();
-        _queue.push_back(Pending{it->second, &object, nullptr, nullptr, nullptr});
+        NextId();
+        _queue.push_back(Pending{*id, &object, nullptr, nullptr, nullptr});
     }
     _out.U8(uint8_t(RecordType::MemberReference));
-    _out.I32(it->second);
+    _out.I32(*id);
+}
+
+// As a value type object of the class holding it would be written.
+void Encoder::WriteEnum(const std::string& enumClass, int32_t value) {
+    auto [index, isNew] = _enumSchemaByName.FindOrAdd(&enumClass, int32_t(_enumSchemas.size()));
+    if (isNew) {
+        _enumSchemas.push_back(Schema{enumClass, {MemberInfo{"value__", {MemberType::Int32, ""}}}});
+    }
+    WriteClassHead(_enumSchemas[size_t(*index)], -NextId());
+    _out.I32(value);
 }
 
 void Encoder::WriteNulls(int32_t count) {
@@ -281,8 +314,9 @@ void Encoder::WriteObjectArray(const std::vector<ObjectRef>& elements,
     if (nulls) WriteNulls(nulls);
 }
 
-void Encoder::Mismatch(const ClassObject& owner, const Member& member) {
-    engine::log::Exception("nrbf: " + owner.className + "." + member.name +
+void Encoder::Mismatch(const ClassObject& owner, size_t index) {
+    const MemberInfo& member = owner.schema->members[index];
+    engine::log::Exception("nrbf: " + owner.className() + "." + member.name +
                            " holds a value that is not a " + TypeName(member.type));
 }
 

@@ -1,5 +1,7 @@
 #include "core/nrbf/graph.h"
 
+#include <optional>
+
 namespace nrbf {
 namespace {
 
@@ -14,8 +16,25 @@ bool EquivalentRefs(const ObjectRef& a, const ObjectRef& b) {
     return a == b || Equivalent(*a, *b);
 }
 
-bool EquivalentValues(const Value& a, const Value& b) {
+// The enumeration a member of this declared type holds, whether kept as an EnumValue or as a
+// value type object built by hand.
+std::optional<int32_t> AsEnum(const Value& v, const MemberType& declared) {
+    if (const EnumValue* e = std::get_if<EnumValue>(&v)) return e->value;
+    const ObjectRef* ref = std::get_if<ObjectRef>(&v);
+    if (!ref || !*ref || !(*ref)->isValueType ||
+        !IsEnumSchema(*(*ref)->schema, declared.className)) {
+        return std::nullopt;
+    }
+    const int32_t* i = std::get_if<int32_t>(&(*ref)->values[0]);
+    return i ? std::optional<int32_t>(*i) : std::nullopt;
+}
+
+bool EquivalentValues(const Value& a, const Value& b, const MemberType& declared) {
     if (IsNull(a) || IsNull(b)) return IsNull(a) && IsNull(b);
+    if (std::holds_alternative<EnumValue>(a) || std::holds_alternative<EnumValue>(b)) {
+        std::optional<int32_t> ea = AsEnum(a, declared);
+        return ea && ea == AsEnum(b, declared);
+    }
     if (a.index() != b.index()) return false;
     if (const ObjectRef* ra = std::get_if<ObjectRef>(&a)) {
         return EquivalentRefs(*ra, std::get<ObjectRef>(b));
@@ -33,11 +52,21 @@ bool EquivalentValues(const Value& a, const Value& b) {
 
 }  // namespace
 
-const Member* ClassObject::Find(const std::string& name) const {
-    for (const Member& m : members) {
-        if (m.name == name) return &m;
+bool IsEnumSchema(const Schema& schema, std::string_view declared) {
+    return schema.className == declared && schema.members.size() == 1 &&
+           schema.members[0].name == "value__" && schema.members[0].type.kind == MemberType::Int32;
+}
+
+size_t Schema::IndexOf(std::string_view name) const {
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name == name) return i;
     }
-    return nullptr;
+    return npos;
+}
+
+const Value* ClassObject::Find(std::string_view name) const {
+    size_t i = schema->IndexOf(name);
+    return i < values.size() ? &values[i] : nullptr;
 }
 
 std::string TypeName(const MemberType& type) {
@@ -59,16 +88,13 @@ std::string TypeName(const MemberType& type) {
 }
 
 bool Equivalent(const ClassObject& a, const ClassObject& b) {
-    if (a.className != b.className || a.isValueType != b.isValueType ||
-        a.members.size() != b.members.size()) {
+    if (a.isValueType != b.isValueType || a.values.size() != b.values.size() ||
+        a.values.size() != a.schema->members.size() ||
+        (a.schema != b.schema && !(*a.schema == *b.schema))) {
         return false;
     }
-    for (size_t i = 0; i < a.members.size(); ++i) {
-        const Member& ma = a.members[i];
-        const Member& mb = b.members[i];
-        if (ma.name != mb.name || !(ma.type == mb.type) || !EquivalentValues(ma.value, mb.value)) {
-            return false;
-        }
+    for (size_t i = 0; i < a.values.size(); ++i) {
+        if (!EquivalentValues(a.values[i], b.values[i], a.schema->members[i].type)) return false;
     }
     return true;
 }

@@ -35,7 +35,7 @@ class Parser {
     const ClassLayout* FindLayout(int32_t id);
     bool ReadLibrary();
     bool ReadClass(RecordType type, bool isInline, int depth);
-    bool ReadMemberTypes(ClassLayout& layout);
+    bool ReadMemberTypes(Schema& schema);
     bool ReadClassTypeInfo(std::string_view& name, int32_t& libraryId);
     bool ReadMember(const MemberType& type, int depth);
     // One value record in a member or array element; `used` is how many elements it fills.
@@ -178,21 +178,22 @@ bool Parser::ReadClass(RecordType type, bool isInline, int depth) {
     bool withTypes = type == RecordType::ClassWithMembersAndTypes;
     if (withTypes) {
         ClassLayout& fresh = _layouts.emplace_back();
-        fresh.index = _layouts.size() - 1;
+        fresh.schema = std::make_shared<Schema>();
+        Schema& schema = *fresh.schema;
         std::string_view name;
         int32_t count = 0;
         // Each member takes at least a name length byte and a type byte.
         if (!ReadString(name) || !ReadCount(count, 2, "member count")) return false;
-        fresh.name = name;
-        fresh.memberNames.resize(size_t(count));
-        for (std::string& memberName : fresh.memberNames) {
+        schema.className = name;
+        schema.members.resize(size_t(count));
+        for (MemberInfo& member : schema.members) {
             std::string_view text;
             if (!ReadString(text)) return false;
-            memberName = text;
+            member.name = text;
         }
-        if (!ReadMemberTypes(fresh) || !ReadI32(fresh.libraryId)) return false;
+        if (!ReadMemberTypes(schema) || !ReadI32(fresh.libraryId)) return false;
         if (!_libraries.count(fresh.libraryId)) {
-            return Fail("class " + fresh.name + " names unknown library " +
+            return Fail("class " + schema.className + " names unknown library " +
                         std::to_string(fresh.libraryId));
         }
         layout = &fresh;
@@ -207,19 +208,18 @@ bool Parser::ReadClass(RecordType type, bool isInline, int depth) {
     if (!Visited(_visitor.ClassBegin(offset, id, layoutId, *layout, withTypes, isInline))) {
         return false;
     }
-    for (const MemberType& memberType : layout->memberTypes) {
-        if (!ReadMember(memberType, depth)) return false;
+    for (const MemberInfo& member : layout->schema->members) {
+        if (!ReadMember(member.type, depth)) return false;
     }
     return Visited(_visitor.ClassEnd());
 }
 
-bool Parser::ReadMemberTypes(ClassLayout& layout) {
+bool Parser::ReadMemberTypes(Schema& schema) {
     std::string_view binaryTypes;
-    if (!_in.Bytes(layout.memberNames.size(), binaryTypes)) return Truncated();
-    layout.memberTypes.resize(layout.memberNames.size());
+    if (!_in.Bytes(schema.members.size(), binaryTypes)) return Truncated();
     for (size_t i = 0; i < binaryTypes.size(); ++i) {
-        MemberType& type = layout.memberTypes[i];
-        const std::string& member = layout.memberNames[i];
+        MemberType& type = schema.members[i].type;
+        const std::string& member = schema.members[i].name;
         uint8_t code = uint8_t(binaryTypes[i]);
         switch (BinaryType(code)) {
             case BinaryType::Primitive:

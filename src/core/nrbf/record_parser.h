@@ -5,6 +5,7 @@
 // types against values) is the visitor's business.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,11 +19,9 @@ namespace nrbf {
 // A class's name and members, carried by the first record of the class and shared by later
 // records of the same class through its id.
 struct ClassLayout {
-    size_t index = 0;  // 0, 1, 2... in the order the message defines them
-    std::string name;
+    // Complete once the visitor sees it; the objects decoded from it share it.
+    std::shared_ptr<Schema> schema;
     int32_t libraryId = 0;
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;
 };
 
 // Each call returns false to stop the parse, after Fail() has said why. Offsets are those of the

@@ -1,168 +1,122 @@
 #include "core/nrbf/shape.h"
 
+#include <algorithm>
+
 namespace nrbf {
 namespace {
 
-// Room for every record's members at one allocation (enumeration values are built apart).
-constexpr size_t kTypicalMembers = 16;
+// The schemas this thread has built objects with, so that all objects of one layout share one
+// schema and a builder need only compare its members against it. Only the game's own record
+// code builds objects, so there are few.
+class SchemaCache {
+  public:
+    // The schema an object of this class was last built with, or null.
+    SchemaRef Latest(std::string_view className) const {
+        for (auto it = _schemas.rbegin(); it != _schemas.rend(); ++it) {
+            if ((*it)->className == className) return *it;
+        }
+        return nullptr;
+    }
+
+    // The cached schema equal to this one, added when new; it becomes its class's latest.
+    SchemaRef Intern(Schema schema) {
+        auto found = std::find_if(_schemas.begin(), _schemas.end(),
+                                  [&](const SchemaRef& s) { return *s == schema; });
+        if (found == _schemas.end()) {
+            _schemas.push_back(std::make_shared<const Schema>(std::move(schema)));
+        } else {
+            std::rotate(found, found + 1, _schemas.end());
+        }
+        return _schemas.back();
+    }
+
+  private:
+    std::vector<SchemaRef> _schemas;  // a class's latest stands after its others
+};
+
+SchemaCache& Schemas() {
+    thread_local SchemaCache cache;
+    return cache;
+}
 
 }  // namespace
 
-ClassBuilder::ClassBuilder(std::string className) {
-    _object.className = std::move(className);
-    _object.members.reserve(kTypicalMembers);
+ClassBuilder::ClassBuilder(std::string_view className)
+    : _known(Schemas().Latest(className)), _object(std::make_shared<ClassObject>()) {
+    if (_known) {
+        _object->values.reserve(_known->members.size());
+    } else {
+        _fresh = std::make_unique<Schema>(Schema{std::string(className), {}});
+    }
 }
 
-ClassBuilder& ClassBuilder::Add(std::string name, MemberType type, Value value) {
-    Member& m = _object.members.emplace_back();
-    m.name = std::move(name);
-    m.type = std::move(type);
-    m.value = std::move(value);
-    return *this;
+void ClassBuilder::Depart() {
+    auto agreed = _known->members.begin() + long(_object->values.size());
+    _fresh = std::make_unique<Schema>(
+        Schema{_known->className, std::vector<MemberInfo>(_known->members.begin(), agreed)});
+    _known = nullptr;
 }
 
-ClassBuilder& ClassBuilder::Int(std::string name, int32_t value) {
-    return Add(std::move(name), {MemberType::Int32}, value);
-}
-
-ClassBuilder& ClassBuilder::Bool(std::string name, bool value) {
-    return Add(std::move(name), {MemberType::Boolean}, value);
-}
-
-ClassBuilder& ClassBuilder::String(std::string name, std::string value) {
-    return Add(std::move(name), {MemberType::String}, std::move(value));
-}
-
-ClassBuilder& ClassBuilder::IntArray(std::string name, std::vector<int32_t> values) {
-    return Add(std::move(name), {MemberType::Int32Array}, std::move(values));
-}
-
-ClassBuilder& ClassBuilder::Enum(std::string name, std::string enumClass, int32_t value) {
-    auto boxed = std::make_shared<ClassObject>();
-    boxed->className = enumClass;
-    boxed->isValueType = true;
-    boxed->members.resize(1);
-    boxed->members[0].name = "value__";
-    boxed->members[0].value = value;
-    return Add(std::move(name), {MemberType::Class, std::move(enumClass)}, std::move(boxed));
-}
-
-ClassBuilder& ClassBuilder::Object(std::string name, std::string className, ObjectRef value) {
-    MemberType type{MemberType::Class, std::move(className)};
-    if (!value) return Null(std::move(name), std::move(type));
-    return Add(std::move(name), std::move(type), std::move(value));
-}
-
-ClassBuilder& ClassBuilder::ObjectArray(std::string name, std::string elementClass,
-                                        std::vector<ObjectRef> values) {
-    return Add(std::move(name), {MemberType::ClassArray, std::move(elementClass)},
-               std::move(values));
-}
-
-ClassBuilder& ClassBuilder::Null(std::string name, MemberType type) {
-    return Add(std::move(name), std::move(type), std::monostate{});
+void ClassBuilder::Declare(std::string_view name, MemberType::Kind kind,
+                           std::string_view typeClass) {
+    if (!_fresh) Depart();
+    _fresh->members.push_back(MemberInfo{std::string(name), {kind, std::string(typeClass)}});
 }
 
 ObjectRef ClassBuilder::Build() {
-    return std::make_shared<ClassObject>(std::move(_object));
+    if (_known && _object->values.size() < _known->members.size()) Depart();
+    _object->schema = _fresh ? Schemas().Intern(std::move(*_fresh)) : std::move(_known);
+    return std::move(_object);
 }
 
 ClassReader::ClassReader(ObjectRef object, std::string_view className)
-    : _object(std::move(object)), _className(className) {
+    : _object(std::move(object)) {
     if (!_object) {
-        _error = _className + ": no object";
-    } else if (_object->className != className) {
-        _error = _className + ": found class " + _object->className;
-    }
-}
-
-void ClassReader::Fail(std::string_view member, std::string why) {
-    if (ok()) _error = _className + "." + std::string(member) + ": " + why;
-}
-
-const Member* ClassReader::Take(std::string_view name, MemberType::Kind kind,
-                                std::string_view className) {
-    if (!ok()) return nullptr;
-    const std::vector<Member>& members = _object->members;
-    const Member* found = nullptr;
-    if (_next < members.size() && members[_next].name == name) {
-        found = &members[_next];
+        _error = std::string(className) + ": no object";
+    } else if (_object->className() != className) {
+        _error = std::string(className) + ": found class " + _object->className();
     } else {
-        for (const Member& m : members) {
-            if (m.name == name) {
-                found = &m;
-                break;
-            }
-        }
+        _count = std::min(_object->values.size(), _object->schema->members.size());
     }
-    if (!found) {
+}
+
+// Only called while ok(), so the object is there and of the class asked for.
+void ClassReader::Fail(std::string_view member, std::string why) {
+    if (ok()) _error = _object->className() + "." + std::string(member) + ": " + why;
+}
+
+const Value* ClassReader::Search(std::string_view name, MemberType::Kind kind,
+                                 std::string_view className) {
+    if (!ok()) return nullptr;
+    const Schema& schema = *_object->schema;
+    size_t at = _next < _count && schema.members[_next].name == name ? _next : schema.IndexOf(name);
+    if (at >= _count) {
         Fail(name, "missing");
         return nullptr;
     }
-    _next = size_t(found - members.data()) + 1;
-    if (found->type.kind != kind || found->type.className != className) {
+    _next = at + 1;
+    const MemberType& found = schema.members[at].type;
+    if (found.kind != kind || found.className != className) {
         Fail(name, "expected " + TypeName(MemberType{kind, std::string(className)}) + ", found " +
-                       TypeName(found->type));
+                       TypeName(found));
         return nullptr;
     }
-    return found;
+    return &_object->values[at];
 }
 
-template <typename T>
-void ClassReader::Get(const Member& member, T& out, bool nullable) {
-    if (const T* v = std::get_if<T>(&member.value)) {
+void ClassReader::GetBoxedEnum(std::string_view name, const Value& value, int32_t& out) {
+    const ObjectRef* boxed = std::get_if<ObjectRef>(&value);
+    const ClassObject* box = boxed ? boxed->get() : nullptr;
+    size_t at = box ? box->schema->IndexOf("value__") : Schema::npos;
+    const int32_t* v =
+        box && at < box->values.size() && box->schema->members[at].type.kind == MemberType::Int32
+            ? std::get_if<int32_t>(&box->values[at])
+            : nullptr;
+    if (v) {
         out = *v;
-    } else if (nullable && std::holds_alternative<std::monostate>(member.value)) {
-        out = T{};
     } else {
-        Fail(member.name, "value does not match its type");
-    }
-}
-
-ClassReader& ClassReader::Int(std::string_view name, int32_t& out) {
-    if (const Member* m = Take(name, MemberType::Int32, "")) Get(*m, out, false);
-    return *this;
-}
-
-ClassReader& ClassReader::Bool(std::string_view name, bool& out) {
-    if (const Member* m = Take(name, MemberType::Boolean, "")) Get(*m, out, false);
-    return *this;
-}
-
-ClassReader& ClassReader::String(std::string_view name, std::string& out) {
-    if (const Member* m = Take(name, MemberType::String, "")) Get(*m, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::IntArray(std::string_view name, std::vector<int32_t>& out) {
-    if (const Member* m = Take(name, MemberType::Int32Array, "")) Get(*m, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::Enum(std::string_view name, std::string_view enumClass, int32_t& out) {
-    const Member* m = Take(name, MemberType::Class, enumClass);
-    if (!m) return *this;
-    const ObjectRef* boxed = std::get_if<ObjectRef>(&m->value);
-    const Member* value = boxed && *boxed ? (*boxed)->Find("value__") : nullptr;
-    if (!value || value->type.kind != MemberType::Int32 ||
-        !std::holds_alternative<int32_t>(value->value)) {
         Fail(name, "not an enumeration value");
-        return *this;
     }
-    out = std::get<int32_t>(value->value);
-    return *this;
-}
-
-ClassReader& ClassReader::Object(std::string_view name, std::string_view className,
-                                 ObjectRef& out) {
-    if (const Member* m = Take(name, MemberType::Class, className)) Get(*m, out, true);
-    return *this;
-}
-
-ClassReader& ClassReader::ObjectArray(std::string_view name, std::string_view elementClass,
-                                      std::vector<ObjectRef>& out) {
-    if (const Member* m = Take(name, MemberType::ClassArray, elementClass)) Get(*m, out, true);
-    return *this;
 }
 
 }  // namespace nrbf

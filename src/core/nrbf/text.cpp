@@ -43,7 +43,8 @@ class Renderer final : public RecordVisitor {
         std::string record = withTypes ? "ClassWithMembersAndTypes id=" + std::to_string(id)
                                        : "ClassWithId id=" + std::to_string(id) + " layout of " +
                                              std::to_string(layoutId);
-        Line(offset, record + " " + layout.name + " library=" + std::to_string(layout.libraryId));
+        Line(offset, record + " " + layout.schema->className +
+                         " library=" + std::to_string(layout.libraryId));
         _frames.push_back(Frame{&layout, 0});
         return true;
     }
@@ -115,8 +116,8 @@ class Renderer final : public RecordVisitor {
         if (fills && !_frames.empty()) {
             Frame& f = _frames.back();
             if (f.layout) {
-                text += f.layout->memberNames[f.next] + ": " +
-                        TypeName(f.layout->memberTypes[f.next]) + " = ";
+                const MemberInfo& member = f.layout->schema->members[size_t(f.next)];
+                text += member.name + ": " + TypeName(member.type) + " = ";
             } else {
                 text += '[';
                 text += std::to_string(f.next);

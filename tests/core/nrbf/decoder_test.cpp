@@ -230,9 +230,9 @@ TEST(Decoder, AnObjectReachedTwiceIsOneObject) {
     std::string error;
     ObjectRef root = Decode(LoadFixture("variant_shared_object"), &error);
     ASSERT_TRUE(root) << error;
-    const ObjectRef& a = std::get<ObjectRef>(root->members[0].value);
-    const ObjectRef& b = std::get<ObjectRef>(root->members[1].value);
-    EXPECT_EQ(std::get<ObjectRef>(b->members[0].value), a);
+    const ObjectRef& a = std::get<ObjectRef>(root->values[0]);
+    const ObjectRef& b = std::get<ObjectRef>(root->values[1]);
+    EXPECT_EQ(std::get<ObjectRef>(b->values[0]), a);
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ ObjectRef Empty(std::string className) {
     return ClassBuilder(std::move(className)).Build();
 }
 
+// An enumeration as a value type object, as arrays of records hold them.
+ObjectRef EnumObject(std::string className, int32_t value) {
+    ObjectRef e = ClassBuilder(std::move(className)).Int("value__", value).Build();
+    e->isValueType = true;
+    return e;
+}
+
 bool Contains(const std::vector<uint8_t>& bytes, std::vector<uint8_t> part) {
     return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
 }
@@ -40,9 +47,9 @@ TEST(Encoder, WritesASharedObjectOnceAndReusesItsId) {
 
     ObjectRef decoded = Decode(bytes, nullptr);
     ASSERT_TRUE(decoded);
-    const ObjectRef& a = std::get<ObjectRef>(decoded->members[0].value);
-    EXPECT_EQ(std::get<ObjectRef>(decoded->members[1].value), a);
-    EXPECT_EQ(std::get<std::vector<ObjectRef>>(decoded->members[3].value)[0], a);
+    const ObjectRef& a = std::get<ObjectRef>(decoded->values[0]);
+    EXPECT_EQ(std::get<ObjectRef>(decoded->values[1]), a);
+    EXPECT_EQ(std::get<std::vector<ObjectRef>>(decoded->values[3])[0], a);
 }
 
 TEST(Encoder, WritesRunsOfNullsAsTheStandardWriterDoes) {
@@ -109,10 +116,7 @@ TEST(Encoder, RoundTripsEdgeValues) {
                                               .Build()},
         {"value types as array elements",
          ClassBuilder("C")
-             .ObjectArray("phases", "Phase",
-                          {std::get<ObjectRef>(
-                               ClassBuilder("X").Enum("p", "Phase", 4).Build()->members[0].value),
-                           nullptr})
+             .ObjectArray("phases", "Phase", {EnumObject("Phase", 4), nullptr})
              .Build()},
         {"one class with two layouts",
          ClassBuilder("C")
@@ -135,18 +139,18 @@ TEST(Encoder, RoundTripsEdgeValues) {
 TEST(Encoder, LogsAndWritesNullForAValueOfTheWrongType) {
     ObjectRef root =
         ClassBuilder("C").Int("n", 0).String("s", "").Object("o", "D", nullptr).Build();
-    root->members[0].value = std::string("five");
-    root->members[1].value = int32_t(5);
-    root->members[2].value = std::vector<int32_t>{1};
+    root->values[0] = std::string("five");
+    root->values[1] = int32_t(5);
+    root->values[2] = std::vector<int32_t>{1};
     engine::log::Capture log;
     ObjectRef decoded = Decode(Encode(*root, kLibraryName), nullptr);
     EXPECT_EQ(log.Count("C.n holds a value that is not a Int32"), 1);
     EXPECT_EQ(log.Count("C.s holds a value that is not a String"), 1);
     EXPECT_EQ(log.Count("C.o holds a value that is not a D"), 1);
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(std::get<int32_t>(decoded->members[0].value), 0);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded->members[1].value));
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded->members[2].value));
+    EXPECT_EQ(std::get<int32_t>(decoded->values[0]), 0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded->values[1]));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded->values[2]));
 }
 
 }  // namespace
