@@ -16,12 +16,15 @@
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
 #include "engine/time.h"
+#include "ui/framework/dialog.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
 #include "ui/framework/jq.h"
+#include "ui/framework/loading.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_item.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/framework/scene_pass.h"
 
 namespace menu_test {
 
@@ -78,6 +81,10 @@ class MenuTest : public ::testing::Test {
         tabbed = AddScreen(scene, "tabbed");
         tabs = tabbed->AddComponent<MenuItem>();
         tabs->buttons = {"Leagues", "Cups", "Friendly"};
+        // Overlays last: their windows are on top.
+        CreateWindowObject(scene, stage, "ui/scene_pass")->AddComponent<ScenePass>();
+        CreateWindowObject(scene, stage, "ui/dialog")->AddComponent<Dialog>();
+        CreateWindowObject(scene, stage, "ui/loading")->AddComponent<Loading>();
     }
 
     NotedScreen* AddScreen(engine::Scene& scene, const std::string& name) {
