@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/render_demo.h"
+#include "app/ui_demo.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
 #include "core/app.h"
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     bool renderDemo = false;
     commandLine.AddFlag("--render-demo", "show the renderer's demo scene",
                         [&renderDemo] { renderDemo = true; });
+    bool uiDemo = false;
+    commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
+                        [&uiDemo] { uiDemo = true; });
+    std::optional<int64_t> uiDemoTab;
+    commandLine.AddOption("--ui-demo-tab", "N", "open the gallery on tab N and run its overlay",
+                          engine::option::Integer(uiDemoTab, 0, 3));
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -90,7 +98,10 @@ int main(int argc, char** argv) {
 
     render_demo::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
-    engine::Scenes::Load(renderDemo ? render_demo::kSceneName : "startup");
+    ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
+    engine::Scenes::Load(uiDemo       ? ui_demo::kSceneName
+                         : renderDemo ? render_demo::kSceneName
+                                      : "startup");
     loop.Run();
     engine::audio::Close();
     return exitCode;

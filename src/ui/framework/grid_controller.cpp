@@ -124,7 +124,7 @@ void GridController::AddNewRow(const DataRow& values) {
     rc.onClick.Add([this, raw](const engine::gui::PointerEvent& e) {
         if (RowMouseClick) RowMouseClick(*raw, e);
     });
-    if (rowColor.a > 0) rc.color = rowColor;
+    if (rowColor.a > 0) Tinted(*row).color = rowColor;
     row->id = int(_rows.size());
     row->rowIndex = row->id;
     rc.anchors = {true, true, true, false};
@@ -141,6 +141,13 @@ void GridController::AddNewRow(const DataRow& values) {
     UpdateRowBounds(*raw);
     if (NewRowAdded) NewRowAdded(*this, *raw);
     Animate(*raw);
+}
+
+// The toolkit multiplies colour down the tree, so a row with a "background" is tinted there and
+// its text keeps its own colour.
+Control& GridController::Tinted(GridRow& row) {
+    Control* background = row["background"];
+    return background ? *background : *row.control;
 }
 
 void GridController::Animate(GridRow& row) {
@@ -246,10 +253,10 @@ void GridController::Update() {
 // The row under the pointer takes the hover colour; the one it left gets its own back.
 void GridController::Hover(GridRow* row) {
     if (row == _hovered) return;
-    if (_hovered) {
-        _hovered->control->color =
-            rowColor.a > 0 ? rowColor : (rowTemplate ? rowTemplate->color : glm::vec4(1));
-    }
+    if (_hovered) Tinted(*_hovered).color = rowColor.a > 0 ? rowColor : _restColor;
     _hovered = row;
-    if (_hovered) _hovered->control->color = rowEnterColor;
+    if (_hovered) {
+        _restColor = Tinted(*_hovered).color;
+        Tinted(*_hovered).color = rowEnterColor;
+    }
 }

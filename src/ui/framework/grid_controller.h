@@ -79,6 +79,7 @@ class GridController : public engine::Component {
     static void Apply(Control& target, const std::any& value);
     void Animate(GridRow& row);
     void Hover(GridRow* row);
+    static Control& Tinted(GridRow& row);
 
     std::unique_ptr<DataTable> _table;
     std::vector<std::unique_ptr<GridRow>> _rows;
@@ -89,4 +90,5 @@ class GridController : public engine::Component {
     Control* _rowsGroup = nullptr;
     Control* _loadingAnim = nullptr;
     GridRow* _hovered = nullptr;
+    glm::vec4 _restColor{1};
 };
