@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/render_demo.h"
 #include "app/stadium_preview.h"
+#include "app/ui_demo.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
 #include "core/app.h"
@@ -34,6 +36,12 @@ int main(int argc, char** argv) {
     bool stadiumPreview = false;
     commandLine.AddFlag("--stadium-preview", "show the stadium's meshes",
                         [&stadiumPreview] { stadiumPreview = true; });
+    bool uiDemo = false;
+    commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
+                        [&uiDemo] { uiDemo = true; });
+    std::optional<int64_t> uiDemoTab;
+    commandLine.AddOption("--ui-demo-tab", "N", "open the gallery on tab N and run its overlay",
+                          engine::option::Integer(uiDemoTab, 0, 3));
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -100,9 +108,11 @@ int main(int argc, char** argv) {
     render_demo::Register();
     stadium_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
+    ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
     // Until the menus exist, a window opens on the stadium rather than on nothing.
-    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo);
+    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo && !uiDemo);
     engine::Scenes::Load(showStadium  ? stadium_preview::kSceneName
+                         : uiDemo     ? ui_demo::kSceneName
                          : renderDemo ? render_demo::kSceneName
                                       : "startup");
     loop.Run();

@@ -1,0 +1,54 @@
+#include "ui/framework/base_gui_menu.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "ui/framework/gui_node.h"
+
+void BaseGUIMenu::Awake() {
+    _control = ControlOf(object(), "screen");
+    if (_control) _control->visible = false;
+    _isFirstShow = true;
+    OnAwake();
+}
+
+void BaseGUIMenu::Show() {
+    if (!_control || _control->visible) return;
+    _control->visible = true;
+    OnShow();
+    _isFirstShow = false;
+}
+
+void BaseGUIMenu::Close() {
+    if (!_control || !_control->visible) return;
+    _control->visible = false;
+    OnClose();
+}
+
+BaseGUIMenu::Control* BaseGUIMenu::GetControl(std::string_view name) const {
+    Control* found = _control ? _control->Find(name) : nullptr;
+    if (!found) {
+        engine::log::Warning("screen " + this->name() + ": no control named " + std::string(name));
+    }
+    return found;
+}
+
+void BaseGUIMenu::AddClick(std::string_view name, Handler handler) {
+    AddClick(GetControl(name), std::move(handler));
+}
+
+void BaseGUIMenu::AddClick(Control* control, Handler handler) {
+    if (control) control->onClick.Add(std::move(handler));
+}
+
+void BaseGUIMenu::AddDown(Control* control, Handler handler) {
+    if (control) control->onPointerDown.Add(std::move(handler));
+}
+
+void BaseGUIMenu::AddUp(Control* control, Handler handler) {
+    if (control) control->onPointerUp.Add(std::move(handler));
+}
+
+void BaseGUIMenu::AddEnter(Control* control, Handler handler) {
+    if (control) control->onPointerEnter.Add(std::move(handler));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The base of every menu screen: a component on the scene object of the screen's window. It
+// hides the window at creation, shows and closes it through Show and Close, and gives the
+// screen its hooks, in slot order below.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/component.h"
+#include "engine/gui/control.h"
+#include "engine/gui/window.h"
+#include "engine/resources.h"
+
+using NotifyEvent = std::function<void()>;
+
+class BaseGUIMenu : public engine::Component {
+  public:
+    using Control = engine::gui::Control;
+    using Handler = engine::gui::PointerHandler;
+
+    engine::TextureRef bg;
+    engine::AudioClipRef clip;
+    bool showPanel = false;
+    bool showSettings = false;
+    std::string titleText;
+    std::string infoText;
+
+    bool isVisible() const { return _control && _control->visible; }
+    bool isFirstShow() const { return _isFirstShow; }
+    Control* control() const { return _control; }
+    engine::gui::Window* window() const { return dynamic_cast<engine::gui::Window*>(_control); }
+
+    void Show();
+    void Close();
+    void ResetFirstShow() { _isFirstShow = true; }
+
+    // A descendant of the window; null (logged with the screen's name) when there is none.
+    Control* GetControl(std::string_view name) const;
+    void AddClick(std::string_view name, Handler handler);
+    void AddClick(Control* control, Handler handler);
+    void AddDown(Control* control, Handler handler);
+    void AddUp(Control* control, Handler handler);
+    void AddEnter(Control* control, Handler handler);
+
+    virtual void OnAwake() {}
+    virtual void OnStart() {}
+    virtual void OnShow() {}
+    virtual void OnClose() {}
+    virtual void OnBackClick() {}
+    virtual void OnNextClick() {}
+    virtual int OnGetMenuId() { return 0; }
+    virtual bool OnMenuClick(int /*id*/) { return false; }
+
+  protected:
+    void Awake() override;
+    void Start() override { OnStart(); }
+
+  private:
+    bool _isFirstShow = true;
+    Control* _control = nullptr;
+};

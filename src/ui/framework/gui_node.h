@@ -1,0 +1,36 @@
+#pragma once
+// Ties a GUI control to a scene object, so that screens and grids, which are components, find
+// the control of their object. A window put on a stage leaves it with the object.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/gui/control.h"
+#include "engine/gui/stage.h"
+
+class GuiNode : public engine::Component {
+  public:
+    explicit GuiNode(std::shared_ptr<engine::gui::Control> control,
+                     engine::gui::Stage* stage = nullptr)
+        : control(std::move(control)), _stage(stage) {}
+
+    std::shared_ptr<engine::gui::Control> control;
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    engine::gui::Stage* _stage;
+};
+
+// The control of the object, or null (logged with the asker's name) when it has none.
+engine::gui::Control* ControlOf(const engine::Object& object, std::string_view asker);
+
+// A scene object named after the window layout at path ("ui/menu_frame"), holding the window,
+// which is put on the stage. A layout that cannot be read leaves an empty window (the error is
+// logged), so the screen still works, only bare.
+engine::Object* CreateWindowObject(engine::Scene& scene, engine::gui::Stage& stage,
+                                   std::string_view path);
+// A scene object holding a control that lives inside an existing window (a grid's group).
+engine::Object* CreateControlObject(engine::Scene& scene, engine::gui::Control* control);

@@ -1,0 +1,77 @@
+#include "ui/framework/nav_bar.h"
+
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+#include "ui/framework/jq.h"
+#include "ui/framework/text_case.h"
+
+using engine::gui::Control;
+using engine::gui::Label;
+
+void NavBar::OnAwake() {
+    current = this;
+    if (!title_icon) title_icon = GetControl("title_icon");
+    if (!title_text) title_text = GetControl("title_text");
+    if (!btn_back) btn_back = GetControl("btn_back");
+    if (!btn_next) btn_next = GetControl("btn_next");
+    Close();
+}
+
+void NavBar::OnStart() {
+    AddClick(btn_back, [this](const engine::gui::PointerEvent&) {
+        if (_backCallBack) _backCallBack();
+    });
+    AddClick(btn_next, [this](const engine::gui::PointerEvent&) {
+        if (_nextCallBack) _nextCallBack();
+    });
+}
+
+void NavBar::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void NavBar::Show(BaseGUIMenu* menu, NavButton btn, const std::string& backBtnName,
+                  const std::string& nextBtnName) {
+    if (!current || !menu) return;
+    current->BaseGUIMenu::Show();
+    current->_backCallBack = [menu] { menu->OnBackClick(); };
+    current->_nextCallBack = [menu] { menu->OnNextClick(); };
+    SetButtons(btn, backBtnName, nextBtnName);
+    SetTitle(menu->infoText, nullptr);
+}
+
+void NavBar::SetButtons(NavButton btn, const std::string& backBtnName,
+                        const std::string& nextBtnName) {
+    if (!current) return;
+    auto set = [](Control* button, bool enabled, const std::string& caption) {
+        if (!button) return;
+        button->enabled = enabled;
+        if (auto* text = dynamic_cast<Label*>(button->FindChild("text"))) {
+            text->SetText(UpperText(caption));
+        }
+    };
+    set(current->btn_back, btn == NavButton::backNext || btn == NavButton::back, backBtnName);
+    set(current->btn_next, btn == NavButton::backNext || btn == NavButton::next, nextBtnName);
+}
+
+void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
+    if (!current) return;
+    if (auto* image = dynamic_cast<engine::gui::Image*>(current->title_icon)) {
+        image->image.texture = std::move(icon);
+        image->visible = image->image.texture != nullptr;
+    }
+    auto* label = dynamic_cast<Label*>(current->title_text);
+    if (!label) return;
+    label->SetText(text);
+    label->size.x = 11.0f * float(CharCount(text)) + 50;
+    if (Control* holder = label->parent()) holder->visible = !TrimText(text).empty();
+    BilinkTitle();
+}
+
+void NavBar::BilinkTitle() {
+    if (current) JQ::Fade(current->title_text, 0, 1, 0.75f);
+}
+
+void NavBar::Hide() {
+    if (current) current->Close();
+}
