@@ -40,10 +40,7 @@ std::shared_ptr<FMGameData> FMGameData::FromNrbf(const nrbf::ObjectRef& object,
     r.Int("club_team_id", f->club_team_id).Object("club_match", DataMatch::kClassName, club);
     r.Int("nat_score", f->nat_score).Int("nat_team_id", f->nat_team_id);
     r.Object("nat_match", DataMatch::kClassName, nat);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return nullptr;
-    }
+    if (!r.Report(error)) return nullptr;
     if (club && !(f->club_match = DataMatch::FromNrbf(club, error))) return nullptr;
     if (nat && !(f->nat_match = DataMatch::FromNrbf(nat, error))) return nullptr;
     return f;

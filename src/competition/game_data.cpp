@@ -100,10 +100,7 @@ std::shared_ptr<GameData> GameData::FromNrbf(const nrbf::ObjectRef& object, std:
     r.ObjectArray("matches", DataMatch::kClassName, matchRefs).Int("team_id", g->team_id);
     r.Object("squad", DataSquad::kClassName, squadRef);
     r.ObjectArray("playerStats", DataPlayerStats::kClassName, statRefs);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return nullptr;
-    }
+    if (!r.Report(error)) return nullptr;
     g->phase = Phase(phase);
     if (squadRef && !(g->squad = DataSquad::FromNrbf(squadRef, error))) return nullptr;
     if (!FromRefs(matchRefs, g->matches, error) || !FromRefs(statRefs, g->playerStats, error)) {

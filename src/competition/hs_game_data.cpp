@@ -33,7 +33,5 @@ std::shared_ptr<HSGameData> HSGameData::FromNrbf(const nrbf::ObjectRef& object,
     auto h = std::make_shared<HSGameData>();
     nrbf::ClassReader r(object, kClassName);
     r.Int("fileVersion", h->fileVersion).Int("score", h->score).Int("level", h->level);
-    if (r.ok()) return h;
-    if (error) *error = r.error();
-    return nullptr;
+    return r.Report(error) ? h : nullptr;
 }

@@ -45,10 +45,7 @@ std::shared_ptr<Settings> Settings::FromNrbf(const nrbf::ObjectRef& object, std:
     r.Enum("gameLevel", "GameLevel", game)
         .Bool("show_dribblingTutorial", s->show_dribblingTutorial);
     r.Int("bannerShowCount", s->bannerShowCount);
-    if (!r.ok()) {
-        if (error) *error = r.error();
-        return nullptr;
-    }
+    if (!r.Report(error)) return nullptr;
     s->graphicLevel = GraphicLevel(graphic);
     s->gameLevel = GameLevel(game);
     return s;

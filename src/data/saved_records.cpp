@@ -5,14 +5,6 @@
 #include "data/data_player_stats.h"
 #include "data/data_squad.h"
 
-template <class T>
-static std::shared_ptr<T> Finish(const nrbf::ClassReader& r, std::shared_ptr<T> record,
-                                 std::string* error) {
-    if (r.ok()) return record;
-    if (error) *error = r.error();
-    return nullptr;
-}
-
 nrbf::ObjectRef DataPlayerStats::ToNrbf() const {
     return nrbf::ClassBuilder(kClassName)
         .Int("id", id)
@@ -29,7 +21,7 @@ std::shared_ptr<DataPlayerStats> DataPlayerStats::FromNrbf(const nrbf::ObjectRef
     nrbf::ClassReader r(object, kClassName);
     r.Int("id", s->id).Int("mac", s->mac).Int("sut", s->sut).Int("gol", s->gol);
     r.Int("kurtaris", s->kurtaris);
-    return Finish(r, s, error);
+    return r.Report(error) ? s : nullptr;
 }
 
 nrbf::ObjectRef DataSquad::ToNrbf() const {
@@ -51,7 +43,7 @@ std::shared_ptr<DataSquad> DataSquad::FromNrbf(const nrbf::ObjectRef& object, st
     // A team without a line-up has no shooters list at all, which is not an empty one.
     const nrbf::Value* value = object->Find("shooters");
     if (value && !std::holds_alternative<std::monostate>(*value)) s->shooters = shooters;
-    return Finish(r, s, error);
+    return r.Report(error) ? s : nullptr;
 }
 
 nrbf::ObjectRef DataMatch::ToNrbf() const {
@@ -76,5 +68,5 @@ std::shared_ptr<DataMatch> DataMatch::FromNrbf(const nrbf::ObjectRef& object, st
     r.Int("durum", m->durum).Int("hafta", m->hafta).Int("t1_id", m->t1_id).Int("t2_id", m->t2_id);
     r.Int("skor1", m->skor1).Int("skor2", m->skor2);
     m->phase = Phase(phase);
-    return Finish(r, m, error);
+    return r.Report(error) ? m : nullptr;
 }

@@ -140,6 +140,11 @@ class ClassReader {
 
     bool ok() const { return _error.empty(); }
     const std::string& error() const { return _error; }
+    // ok(), handing the failure to the caller's error text when there is one.
+    bool Report(std::string* error) const {
+        if (!ok() && error) *error = _error;
+        return ok();
+    }
 
   private:
     // The member's value when it exists with this declared type, else null (and the failure
