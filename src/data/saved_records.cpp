@@ -40,10 +40,11 @@ std::shared_ptr<DataSquad> DataSquad::FromNrbf(const nrbf::ObjectRef& object, st
     nrbf::ClassReader r(object, kClassName);
     std::vector<int32_t> shooters;
     r.Int("gk", s->gk).IntArray("shooters", shooters);
+    if (!r.Report(error)) return nullptr;
     // A team without a line-up has no shooters list at all, which is not an empty one.
     const nrbf::Value* value = object->Find("shooters");
     if (value && !std::holds_alternative<std::monostate>(*value)) s->shooters = shooters;
-    return r.Report(error) ? s : nullptr;
+    return s;
 }
 
 nrbf::ObjectRef DataMatch::ToNrbf() const {
