@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/player_preview.h"
 #include "app/render_demo.h"
 #include "app/stadium_preview.h"
 #include "content/sounds/register.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     bool stadiumPreview = false;
     commandLine.AddFlag("--stadium-preview", "show the stadium's meshes",
                         [&stadiumPreview] { stadiumPreview = true; });
+
+    bool playerPreview = false;
+    commandLine.AddFlag("--player-preview", "show footballers in their kits",
+                        [&playerPreview] { playerPreview = true; });
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -99,12 +104,14 @@ int main(int argc, char** argv) {
 
     render_demo::Register();
     stadium_preview::Register();
+    player_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
     // Until the menus exist, a window opens on the stadium rather than on nothing.
-    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo);
-    engine::Scenes::Load(showStadium  ? stadium_preview::kSceneName
-                         : renderDemo ? render_demo::kSceneName
-                                      : "startup");
+    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo && !playerPreview);
+    engine::Scenes::Load(playerPreview ? player_preview::kSceneName
+                         : showStadium ? stadium_preview::kSceneName
+                         : renderDemo  ? render_demo::kSceneName
+                                       : "startup");
     loop.Run();
     engine::audio::Close();
     return exitCode;
