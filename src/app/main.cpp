@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/player_preview.h"
 #include "app/render_demo.h"
 #include "app/stadium_preview.h"
 #include "app/ui_demo.h"
@@ -30,15 +31,19 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     engine::AddEngineOptions(commandLine, options);
     // Game options are added to commandLine here.
-    bool renderDemo = false;
+    // Until the menus exist, the previews are the scenes a run can open on.
+    std::string firstScene;
+    auto opensOn = [&firstScene](const char* scene) {
+        return [&firstScene, scene] { firstScene = scene; };
+    };
     commandLine.AddFlag("--render-demo", "show the renderer's demo scene",
-                        [&renderDemo] { renderDemo = true; });
-    bool stadiumPreview = false;
+                        opensOn(render_demo::kSceneName));
     commandLine.AddFlag("--stadium-preview", "show the stadium's meshes",
-                        [&stadiumPreview] { stadiumPreview = true; });
-    bool uiDemo = false;
+                        opensOn(stadium_preview::kSceneName));
+    commandLine.AddFlag("--player-preview", "show footballers in their kits",
+                        opensOn(player_preview::kSceneName));
     commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
-                        [&uiDemo] { uiDemo = true; });
+                        opensOn(ui_demo::kSceneName));
     std::optional<int64_t> uiDemoTab;
     commandLine.AddOption("--ui-demo-tab", "N", "open the gallery on tab N and run its overlay",
                           engine::option::Integer(uiDemoTab, 0, 3));
@@ -107,14 +112,14 @@ int main(int argc, char** argv) {
 
     render_demo::Register();
     stadium_preview::Register();
+    player_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
     ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
-    // Until the menus exist, a window opens on the stadium rather than on nothing.
-    const bool showStadium = stadiumPreview || (!options.headless && !renderDemo && !uiDemo);
-    engine::Scenes::Load(showStadium  ? stadium_preview::kSceneName
-                         : uiDemo     ? ui_demo::kSceneName
-                         : renderDemo ? render_demo::kSceneName
-                                      : "startup");
+    if (firstScene.empty()) {
+        // A window opens on the stadium rather than on nothing.
+        firstScene = options.headless ? "startup" : stadium_preview::kSceneName;
+    }
+    engine::Scenes::Load(firstScene);
     loop.Run();
     engine::audio::Close();
     return exitCode;

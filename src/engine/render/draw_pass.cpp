@@ -1,5 +1,7 @@
 #include "engine/render/draw_pass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/builtin_shaders.h"
@@ -25,8 +27,9 @@ void DrawPass::Begin(const PassValues& values, FrameProfile& profile) {
 }
 
 ShaderProgram* DrawPass::ChooseProgram(const DrawItem& item, glm::vec4& color, bool& fallback) {
-    const auto variant =
-        item.instanceCount > 0 ? Shader::Variant::Instanced : Shader::Variant::Plain;
+    const auto variant = item.instanceCount > 0 ? Shader::Variant::Instanced
+                         : item.bones           ? Shader::Variant::Skinned
+                                                : Shader::Variant::Plain;
     const Material& material = *item.material;
     color = material.color;
     fallback = false;
@@ -64,6 +67,10 @@ void DrawPass::Draw(const DrawItem& item) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (item.bones) {
+        glUniformMatrix4fv(u.bones, std::min(item.boneCount, kMaxSkinBones), GL_FALSE,
+                           glm::value_ptr(item.bones[0]));
+    }
     glUniform4fv(u.color, 1, glm::value_ptr(color));
     const RenderMode mode = material.renderMode();
     glUniform1f(u.alphaCutoff, mode == RenderMode::Cutout ? material.alphaCutoff : -1.0f);

@@ -22,6 +22,11 @@ void Mesh::SetIndices(std::vector<uint32_t> indices, std::vector<SubMesh> subMes
     ++_version;
 }
 
+void Mesh::SetSkinWeights(std::vector<SkinWeight> weights) {
+    _skinWeights = std::move(weights);
+    ++_version;
+}
+
 void Mesh::VerticesChanged() {
     RecalculateBounds();
     _warnedBadIndices = false;
@@ -94,6 +99,14 @@ bool Mesh::Upload() const {
                      _uploadedVersion == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
         _uploadedVertexCount = _vertices.size();
     }
+    // Weights that arrive after the first upload still need their attributes pointed.
+    const bool newSkin = skinned() && !_skinBuffer.live();
+    if (skinned()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer.Make());
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(_skinWeights.size() * sizeof(SkinWeight)),
+                     _skinWeights.data(), GL_STATIC_DRAW);
+    }
     if (fresh || _indicesChanged) {
         // Through the mesh's own vertex array: the element binding belongs to the array.
         glBindVertexArray(_vertexArray.Make());
@@ -104,7 +117,7 @@ bool Mesh::Upload() const {
         _uploadedIndexCount = _indices.size();
         _indicesChanged = false;
     }
-    if (fresh) {
+    if (fresh || newSkin) {
         glBindVertexArray(_vertexArray.Make());
         SetAttributes();
     }
@@ -138,6 +151,16 @@ void Mesh::SetAttributes() const {
     attribute(1, 3, offsetof(Vertex, normal));
     attribute(2, 2, offsetof(Vertex, uv));
     attribute(3, 4, offsetof(Vertex, color));
+    if (_skinBuffer.live()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _skinBuffer.id());
+        constexpr auto kSkinStride = static_cast<GLsizei>(sizeof(SkinWeight));
+        glEnableVertexAttribArray(kSkinBonesAttribute);
+        glVertexAttribPointer(kSkinBonesAttribute, 4, GL_UNSIGNED_BYTE, GL_FALSE, kSkinStride,
+                              reinterpret_cast<const void*>(offsetof(SkinWeight, bones)));
+        glEnableVertexAttribArray(kSkinWeightsAttribute);
+        glVertexAttribPointer(kSkinWeightsAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kSkinStride,
+                              reinterpret_cast<const void*>(offsetof(SkinWeight, weights)));
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.id());
 }
 

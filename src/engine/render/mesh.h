@@ -21,6 +21,12 @@ struct Vertex {
     glm::vec4 color{1};
 };
 
+// Up to four bones per vertex for skinned meshes; weights in 1/255ths, summing to 255.
+struct SkinWeight {
+    glm::u8vec4 bones{0};
+    glm::u8vec4 weights{255, 0, 0, 0};
+};
+
 struct SubMesh {
     uint32_t indexStart = 0;
     uint32_t indexCount = 0;
@@ -47,6 +53,13 @@ class Mesh {
     // changes reuse the GPU buffer.
     std::vector<Vertex>& EditVertices() { return _vertices; }
     void VerticesChanged();
+    // One per vertex for a mesh drawn skinned; empty for a rigid one. A count that differs
+    // from the vertices' leaves the mesh unskinned.
+    const std::vector<SkinWeight>& skinWeights() const { return _skinWeights; }
+    void SetSkinWeights(std::vector<SkinWeight> weights);
+    bool skinned() const {
+        return !_skinWeights.empty() && _skinWeights.size() == _vertices.size();
+    }
     // Smooth normals from the triangles, shared vertices averaged.
     void RecalculateNormals();
 
@@ -58,7 +71,8 @@ class Mesh {
     // nothing to draw.
     bool Bind() const;
     // Binds the given vertex array (an instanced renderer's own) and points its attributes
-    // 0 to 3 and its indices at this mesh's buffers. Uploads first if needed.
+    // 0 to 3 (and the skin's, kSkinBonesAttribute on) and its indices at this mesh's buffers.
+    // Uploads first if needed.
     bool BindBuffersInto(GLuint vertexArray) const;
 
   private:
@@ -69,12 +83,14 @@ class Mesh {
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
+    std::vector<SkinWeight> _skinWeights;
     Bounds _bounds;
     uint64_t _version = 1;
 
     mutable gl::Handle _vertexArray{gl::Handle::Kind::VertexArray};
     mutable gl::Handle _vertexBuffer{gl::Handle::Kind::Buffer};
     mutable gl::Handle _indexBuffer{gl::Handle::Kind::Buffer};
+    mutable gl::Handle _skinBuffer{gl::Handle::Kind::Buffer};
     mutable uint64_t _uploadedVersion = 0;
     mutable size_t _uploadedVertexCount = 0;
     mutable size_t _uploadedIndexCount = 0;
@@ -82,6 +98,10 @@ class Mesh {
     mutable bool _warnedBadIndices = false;
     uint32_t _maxIndex = 0;
 };
+
+// Vertex attribute locations of the skin weights, clear of the instanced renderer's.
+constexpr unsigned kSkinBonesAttribute = 9;
+constexpr unsigned kSkinWeightsAttribute = 10;
 
 using MeshRef = std::shared_ptr<Mesh>;
 

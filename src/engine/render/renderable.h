@@ -26,6 +26,10 @@ struct DrawItem {
     GLuint vertexArray = 0;  // 0: the mesh's own
     int instanceCount = 0;   // 0: one plain draw
     bool castShadows = true;
+    // Skinned draws: boneCount matrices (at most kMaxSkinBones used) that stay valid until the
+    // frame is drawn.
+    const glm::mat4* bones = nullptr;
+    int boneCount = 0;
 };
 
 // The camera a renderable is being drawn for.

@@ -17,21 +17,35 @@ layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 a_instanceMatrix;
 layout(location = 8) in vec4 a_instanceColor;
 #endif
+#ifdef SKINNED
+layout(location = 9) in vec4 a_boneIndices;
+layout(location = 10) in vec4 a_boneWeights;
+uniform mat4 u_bones[MAX_BONES];
+mat4 SkinMatrix() {
+    ivec4 i = clamp(ivec4(a_boneIndices + 0.5), 0, MAX_BONES - 1);
+    return u_bones[i.x] * a_boneWeights.x + u_bones[i.y] * a_boneWeights.y +
+           u_bones[i.z] * a_boneWeights.z + u_bones[i.w] * a_boneWeights.w;
+}
+#endif
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 
 mat4 ModelMatrix() {
-#ifdef INSTANCED
+#if defined(INSTANCED)
     return u_model * a_instanceMatrix;
+#elif defined(SKINNED)
+    return u_model * SkinMatrix();
 #else
     return u_model;
 #endif
 }
-// Instances are expected to scale evenly.
+// Instances and bones are expected to scale evenly.
 mat3 NormalMatrix() {
-#ifdef INSTANCED
+#if defined(INSTANCED)
     return u_normalMatrix * mat3(a_instanceMatrix);
+#elif defined(SKINNED)
+    return u_normalMatrix * mat3(SkinMatrix());
 #else
     return u_normalMatrix;
 #endif
@@ -51,13 +65,16 @@ layout(location = 0) out vec4 o_color;
 #line 1
 )";
 
-std::string Header(bool instanced) {
+std::string Header(Shader::Variant variant) {
     std::string header = gl::IsGles() ? "#version 300 es\n"
                                         "precision highp float;\n"
                                         "precision highp int;\n"
                                         "precision highp sampler2DShadow;\n"
                                       : "#version 330 core\n";
-    if (instanced) header += "#define INSTANCED 1\n";
+    if (variant == Shader::Variant::Instanced) header += "#define INSTANCED 1\n";
+    if (variant == Shader::Variant::Skinned) {
+        header += "#define SKINNED 1\n#define MAX_BONES " + std::to_string(kMaxSkinBones) + "\n";
+    }
     return header;
 }
 
@@ -111,7 +128,20 @@ ShaderUniforms FindUniforms(GLuint program) {
     u.shadowMap = at("u_shadowMap");
     u.lightViewProjection = at("u_lightViewProjection");
     u.shadowParams = at("u_shadowParams");
+    u.bones = at("u_bones");
     return u;
+}
+
+const char* VariantName(Shader::Variant variant) {
+    switch (variant) {
+        case Shader::Variant::Instanced:
+            return "instanced";
+        case Shader::Variant::Skinned:
+            return "skinned";
+        case Shader::Variant::Plain:
+            break;
+    }
+    return "plain";
 }
 
 }  // namespace
@@ -133,7 +163,7 @@ ShaderProgram* Shader::Program(Variant variant) {
 }
 
 bool Shader::Build(Variant variant, Slot& slot) {
-    const std::string header = Header(variant == Variant::Instanced);
+    const std::string header = Header(variant);
     std::string error;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, header + kVertexPrelude + _vertexSource, error);
     const GLuint fragment =
@@ -152,8 +182,7 @@ bool Shader::Build(Variant variant, Slot& slot) {
     if (fragment) glDeleteShader(fragment);
     if (!error.empty()) {
         slot.handle.Reset();
-        log::Exception("shader \"" + _name + "\" failed (" +
-                       (variant == Variant::Instanced ? "instanced" : "plain") + ") " + error);
+        log::Exception("shader \"" + _name + "\" failed (" + VariantName(variant) + ") " + error);
         return false;
     }
     slot.program = {slot.handle.id(), FindUniforms(slot.handle.id())};

@@ -5,7 +5,8 @@
 //   vertex:   a_position, a_normal, a_uv, a_color; ModelMatrix(), NormalMatrix(),
 //             VertexColor() (instance colour included), u_viewProjection
 //   fragment: o_color
-// Each shader has a plain and an instanced variant (INSTANCED defined), compiled on first use.
+// Each shader has a plain, an instanced (INSTANCED defined) and a skinned (SKINNED defined:
+// ModelMatrix() includes the vertex's blend of u_bones) variant, compiled on first use.
 // A shader that fails to compile or link logs its info log once and yields no program.
 
 #include <array>
@@ -18,6 +19,9 @@
 #include "engine/render/gl_handle.h"
 
 namespace engine {
+
+// Skinning matrices a skinned draw may carry: within the uniform space GLES 3.0 guarantees.
+constexpr int kMaxSkinBones = 32;
 
 // Uniforms the renderer sets on any program that declares them.
 struct ShaderUniforms {
@@ -36,6 +40,7 @@ struct ShaderUniforms {
     GLint shadowMap = -1;
     GLint lightViewProjection = -1;
     GLint shadowParams = -1;  // texel size, strength, normal offset, on
+    GLint bones = -1;         // skinned variant: kMaxSkinBones matrices
 };
 
 struct ShaderProgram {
@@ -47,7 +52,7 @@ struct ShaderProgram {
 
 class Shader {
   public:
-    enum class Variant { Plain, Instanced };
+    enum class Variant { Plain, Instanced, Skinned };
 
     Shader(std::string name, std::string vertexSource, std::string fragmentSource);
     Shader(const Shader&) = delete;
@@ -68,7 +73,7 @@ class Shader {
     std::string _name;
     std::string _vertexSource;
     std::string _fragmentSource;
-    std::array<Slot, 2> _slots;
+    std::array<Slot, 3> _slots;
 };
 
 using ShaderRef = std::shared_ptr<Shader>;

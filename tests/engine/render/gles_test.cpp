@@ -7,13 +7,14 @@
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
 
 namespace engine::test {
 namespace {
 
-// Something of every kind: lit and shadowed, cutout, blended, instanced, sprite, line.
+// Something of every kind: lit and shadowed, cutout, blended, instanced, skinned, sprite, line.
 void EveryKindOfDraw(Scene& scene) {
     AddCamera(scene, {0, 4, -6}, {0, 0.5f, 0});
     Object* sun = scene.CreateObject("sun");
@@ -53,6 +54,11 @@ void EveryKindOfDraw(Scene& scene) {
     auto* line = scene.CreateObject("path")->AddComponent<LineRenderer>();
     line->alignment = LineRenderer::Alignment::Ground;
     line->points = {{-2, 0.01f, -1}, {0, 0.01f, 1}, {2, 0.01f, -1}};
+    MeshRef limb = meshes::Box({0.2f, 0.8f, 0.2f});
+    limb->SetSkinWeights(std::vector<SkinWeight>(limb->vertices().size()));
+    auto* skinned = scene.CreateObject("limb")->AddComponent<SkinnedMeshRenderer>(
+        limb, std::vector<MaterialRef>{kit});
+    skinned->transform().SetPosition({2, 0.4f, 0});
 }
 
 TEST_F(RenderTest, GlesDrawsTheSameFrameAsDesktopGl) {
