@@ -7,6 +7,7 @@
 #include "content/meshes/stadium_view.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "match/goal_setup.h"
 
 namespace stadium_preview {
 namespace {
@@ -22,7 +23,16 @@ const Meshes::StadiumView& ChosenView() {
 void Build(engine::Scene& scene) {
     // Built once: reloading the scene reuses them.
     static const Meshes::StadiumMeshes meshes = Meshes::BuildStadiumMeshes();
-    Meshes::AddStadium(scene, meshes);
+    Meshes::StadiumOptions options;
+    options.nearNet = false;
+    engine::Object* stadium = Meshes::AddStadium(scene, meshes, options);
+    // The goal at x = +55 is the one a match plays on: its net moves and its colliders stop
+    // the ball.
+    static const Meshes::GoalNetMesh clothNet = Meshes::GoalNet(Meshes::goal::kClothNetCell);
+    if (engine::Object* goal = stadium->FindChild("goal")) {
+        AddGoalPhysics(*goal, clothNet, LoadGoalLayout().value_or(GoalLayout{}),
+                       options.netSkin);
+    }
     Meshes::AddStadiumCamera(scene, ChosenView());
     Meshes::AddStadiumLight(scene);
 }

@@ -43,6 +43,9 @@ constexpr float kGroundDepth = 2.0f;
 constexpr float kFrameTubeRadius = 0.03f;
 // The net's grid spacing, fine enough for a cloth to bulge.
 constexpr float kNetCell = 0.4f;
+// The moving net's spacing: finer than the ball, so a ball cannot slip between the cloth's
+// points without touching one.
+constexpr float kClothNetCell = 0.2f;
 // Metres of net one texture tile covers.
 constexpr float kNetTile = 1.0f;
 }  // namespace goal

@@ -71,20 +71,13 @@ engine::MeshRenderer* Show(engine::Object* object, engine::MeshRef mesh,
 }
 
 void AddGoal(engine::Scene& scene, engine::Object* root, const StadiumMeshes& meshes,
-             const StadiumOptions& options, const char* name, float yaw) {
+             const StadiumOptions& options, const char* name, float yaw, bool withNet) {
     engine::Object* goal = Place(scene, name, root, {0, 0, 0}, yaw);
     Show(goal, meshes.goalFrame, {Lit("goal posts"), Lit("net frame", Rgb(225, 228, 232))});
-    const std::string skin = std::to_string(std::clamp(options.netSkin, 1, 3));
-    std::vector<MaterialRef> nets;
-    for (const char* layer : {"1", "2"}) {
-        auto material =
-            Lit(std::string("net ") + layer, glm::vec4(1),
-                engine::resources::LoadTexture(std::string("textures/net_") + layer + "_" + skin));
-        material->SetRenderMode(engine::RenderMode::Fade);
-        material->doubleSided = true;
-        nets.push_back(material);
+    if (withNet) {
+        Show(Place(scene, "net", goal, {0, 0, 0}), meshes.net.mesh, NetMaterials(options.netSkin),
+             false);
     }
-    Show(Place(scene, "net", goal, {0, 0, 0}), meshes.net.mesh, nets, false);
 }
 
 struct Section {
@@ -180,6 +173,20 @@ void AddFloodlights(engine::Scene& scene, engine::Object* root, const StadiumMes
 
 }  // namespace
 
+std::vector<MaterialRef> NetMaterials(int skin) {
+    const std::string chosen = std::to_string(std::clamp(skin, 1, 3));
+    std::vector<MaterialRef> nets;
+    for (const char* layer : {"1", "2"}) {
+        auto material = Lit(std::string("net ") + layer, glm::vec4(1),
+                            engine::resources::LoadTexture(std::string("textures/net_") + layer +
+                                                           "_" + chosen));
+        material->SetRenderMode(engine::RenderMode::Fade);
+        material->doubleSided = true;
+        nets.push_back(material);
+    }
+    return nets;
+}
+
 StadiumMeshes BuildStadiumMeshes() {
     StadiumMeshes m;
     m.grass = PitchGrass();
@@ -209,8 +216,8 @@ engine::Object* AddStadium(engine::Scene& scene, const StadiumMeshes& meshes,
          false);
     Show(Place(scene, "markings", root, {0, 0, 0}), meshes.markings,
          {Lit("lines", Rgb(240, 240, 235))}, false);
-    AddGoal(scene, root, meshes, options, "goal", 0);
-    AddGoal(scene, root, meshes, options, "goal far", 180);
+    AddGoal(scene, root, meshes, options, "goal", 0, options.nearNet);
+    AddGoal(scene, root, meshes, options, "goal far", 180, true);
     AddStands(scene, root, meshes, options);
     AddBoards(scene, root, meshes);
     AddFloodlights(scene, root, meshes);

@@ -6,8 +6,10 @@
 // using the ground brings its own.
 
 #include <cstdint>
+#include <vector>
 
 #include "content/meshes/goal_net.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene.h"
 
@@ -32,7 +34,13 @@ struct StadiumOptions {
     // Skins of the generated textures, 1 to 3.
     int grassSkin = 1;
     int netSkin = 1;
+    // False leaves the goal at x = +55 without its net, for one that moves (a cloth).
+    bool nearNet = true;
 };
+
+// The two net materials ("textures/net_1_" and "textures/net_2_" of the skin, 1 to 3), see-
+// through and drawn from both sides.
+std::vector<engine::MaterialRef> NetMaterials(int skin);
 
 // Returns the "stadium" object.
 engine::Object* AddStadium(engine::Scene& scene, const StadiumMeshes& meshes,

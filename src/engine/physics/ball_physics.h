@@ -29,7 +29,7 @@ struct BallPhysics {
     // The goal frame rings: a livelier bounce, little grip.
     PhysicsMaterial post{0.7f, 0.3f, 0.0f};
     // The net's rigid back soaks a shot up.
-    PhysicsMaterial net{0.15f, 0.8f, 0.0f};
+    PhysicsMaterial net{0.05f, 0.3f, 0.0f};
 
     // Sets up the ball's body and collider: mass, drag, continuous collision, no sleeping.
     void ApplyTo(Rigidbody& body, SphereCollider& collider) const;

@@ -1,0 +1,108 @@
+#pragma once
+// A small position-based cloth: every vertex of a mesh is a point moved by Verlet steps,
+// held to its neighbours along the triangles' edges (and, softer, across each pair of
+// triangles so it resists folding), pinned vertices stay where they rest. Registered spheres
+// push the points out of their way and hand them part of their own velocity, so a net bulges
+// behind a ball and swings back. The cloth steps at each fixed step and draws into a mesh of
+// its own, in its object's frame.
+//
+// The cloth only touches the spheres it is given; it takes no part in the rigid-body world.
+// A sphere is read even while its collider is disabled for physics. Spheres are held by
+// pointer: replace them before their object goes.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class SphereCollider;
+
+struct ClothSettings {
+    // Solver passes per step; fixed so a step costs the same whatever happens.
+    int iterations = 12;
+    glm::vec3 gravity{0, -9.81f, 0};
+    // Edges rest at this share of their built length: a net strung tight on its frame hangs
+    // far less than a loose one.
+    float tension = 0.97f;
+    // Share of each point's velocity lost per step.
+    float damping = 0.03f;
+    // How far each pass closes the gap of a fold constraint, 0 to 1 (edges close fully).
+    float bendStiffness = 0.2f;
+    // Share of a touching sphere's velocity, along the contact normal, that a point takes on.
+    float inflow = 0.7f;
+    // Gap kept between the cloth and a sphere's surface.
+    float thickness = 0.01f;
+    // A point never strays farther than this from where it rests, whatever it is hit with.
+    float maxReach = 1.5f;
+};
+
+class Cloth : public Component {
+  public:
+    ClothSettings settings;
+    // Sweep each sphere along its motion over the step, so a fast ball cannot skip the cloth.
+    bool continuousCollision = true;
+
+    // The rest shape is the mesh's vertices; out-of-range pins are ignored. Starts at rest.
+    void Build(const Mesh& rest, std::span<const uint32_t> pinned);
+    // The mesh the cloth moves, a copy of the one it was built from; null before Build.
+    const MeshRef& mesh() const { return _mesh; }
+
+    // Replaces the colliding spheres; nulls are dropped.
+    void SetSpheres(std::span<SphereCollider* const> spheres);
+    int sphereCount() const { return static_cast<int>(_spheres.size()); }
+
+    // Back to the rest shape, at rest.
+    void Reset();
+    // One step of dt seconds; FixedUpdate calls it with the fixed step.
+    void Simulate(float dt);
+
+    int pointCount() const { return static_cast<int>(_position.size()); }
+    // In the object's frame. Out-of-range indices give the origin.
+    glm::vec3 position(int index) const;
+    glm::vec3 restPosition(int index) const;
+    bool pinned(int index) const;
+
+  protected:
+    void FixedUpdate() override;
+
+  private:
+    struct Link {
+        uint32_t a, b;
+        float length;
+    };
+    struct Sphere {
+        SphereCollider* collider;
+        glm::vec3 previous;  // centre at the last step, in the cloth's frame
+        bool seen;
+    };
+    struct Ball {
+        glm::vec3 from, to;
+        float radius;
+    };
+
+    void AddLink(std::vector<Link>& links, uint32_t a, uint32_t b) const;
+    void Integrate(float dt);
+    void SolveLinks(const std::vector<Link>& links, float stiffness, float tautness);
+    void Sweep(const Ball& ball);
+    void PushOut(const Ball& ball);
+    void TakeInflow(const Ball& ball);
+    void Tether();
+    bool Finite() const;
+    void WriteMesh();
+
+    MeshRef _mesh;
+    std::vector<glm::vec3> _rest, _position, _previous;
+    std::vector<float> _inverseMass;  // 0 for pinned points
+    std::vector<uint8_t> _touched;
+    std::vector<Link> _edges, _folds;
+    std::vector<Sphere> _spheres;
+    std::vector<Ball> _balls;  // this step's spheres, reserved with _spheres
+};
+
+}  // namespace engine
