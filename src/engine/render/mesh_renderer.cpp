@@ -14,7 +14,11 @@ Material* MeshRenderer::FindMaterial(std::string_view namePart) const {
 void MeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>& out) {
     if (!mesh) return;
     const glm::mat4 model = transform().localToWorld();
-    const Bounds bounds = mesh->bounds().Transformed(model);
+    AppendDraws(model, mesh->bounds().Transformed(model), nullptr, 0, out);
+}
+
+void MeshRenderer::AppendDraws(const glm::mat4& model, const Bounds& bounds, const glm::mat4* bones,
+                               int boneCount, std::vector<DrawItem>& out) const {
     const int count = std::min(static_cast<int>(materials.size()), mesh->subMeshCount());
     for (int i = 0; i < count; ++i) {
         const Material* material = materials[static_cast<size_t>(i)].get();
@@ -27,6 +31,8 @@ void MeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>& out) {
         item.model = model;
         item.worldBounds = bounds;
         item.castShadows = castShadows;
+        item.bones = bones;
+        item.boneCount = boneCount;
     }
 }
 

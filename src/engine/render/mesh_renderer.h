@@ -23,6 +23,11 @@ class MeshRenderer : public Renderable {
     Material* FindMaterial(std::string_view namePart) const;
 
     void CollectDraws(const RenderView& view, std::vector<DrawItem>& out) override;
+
+  protected:
+    // One draw per sub-mesh that has a material, all at this pose, within these bounds.
+    void AppendDraws(const glm::mat4& model, const Bounds& bounds, const glm::mat4* bones,
+                     int boneCount, std::vector<DrawItem>& out) const;
 };
 
 }  // namespace engine

@@ -20,13 +20,6 @@ const std::array<glm::mat4, kMaxSkinBones>& RestPose() {
 
 }  // namespace
 
-Material* SkinnedMeshRenderer::FindMaterial(std::string_view namePart) const {
-    for (const MaterialRef& material : materials) {
-        if (material && material->name.find(namePart) != std::string::npos) return material.get();
-    }
-    return nullptr;
-}
-
 Animator* SkinnedMeshRenderer::FindAnimator() const {
     for (Object* at = &object(); at; at = at->parent()) {
         if (auto* animator = at->GetComponent<Animator>()) return animator;
@@ -88,21 +81,7 @@ void SkinnedMeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>&
     if (!any) local = mesh->bounds();
     const Bounds bounds = local.Transformed(model);
 
-    const int count = std::min(static_cast<int>(materials.size()), mesh->subMeshCount());
-    for (int i = 0; i < count; ++i) {
-        const Material* material = materials[static_cast<size_t>(i)].get();
-        const SubMesh range = mesh->subMesh(i);
-        if (!material || range.indexCount == 0) continue;
-        DrawItem& item = out.emplace_back();
-        item.mesh = mesh.get();
-        item.range = range;
-        item.material = material;
-        item.model = model;
-        item.worldBounds = bounds;
-        item.castShadows = castShadows;
-        item.bones = bones;
-        item.boneCount = boneCount;
-    }
+    AppendDraws(model, bounds, bones, boneCount, out);
 }
 
 }  // namespace engine

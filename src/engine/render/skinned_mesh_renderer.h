@@ -8,23 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/renderable.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
 class Animator;
 
-class SkinnedMeshRenderer : public Renderable {
+class SkinnedMeshRenderer : public MeshRenderer {
   public:
-    SkinnedMeshRenderer() = default;
-    SkinnedMeshRenderer(MeshRef mesh, std::vector<MaterialRef> materials)
-        : mesh(std::move(mesh)), materials(std::move(materials)) {}
+    using MeshRenderer::MeshRenderer;
 
-    MeshRef mesh;
-    std::vector<MaterialRef> materials;
-
-    // First material whose name contains the text; null if none.
-    Material* FindMaterial(std::string_view namePart) const;
     // The animator whose pose this draws; null when there is none.
     Animator* FindAnimator() const;
 
