@@ -4,42 +4,15 @@
 
 #include <string>
 
-#include "content/textures/register.h"
-#include "engine/gui/label.h"
-#include "engine/gui/layout_loader.h"
-#include "engine/gui/scroll_view.h"
-#include "engine/gui/stage.h"
+#include "busy_screen.h"
 
 namespace {
 
 using namespace engine::gui;
 
-void BuildScreen(Stage& stage) {
-    RegisterTextureGenerators();
-    stage.SetScreenSize({1280, 720});
-    Window* window = stage.AddWindow("screen");
-    std::shared_ptr<Control> row = LoadLayout("ui/gallery_row");
-    for (int column = 0; column < 4; ++column) {
-        auto* scroll = window->Add<ScrollView>("list" + std::to_string(column));
-        scroll->location = {16 + 316.0f * float(column), 80};
-        scroll->size = {300, 560};
-        auto* rows = scroll->Add<Group>("rows");
-        rows->size = {300, 20 * 56};
-        for (int i = 0; i < 20; ++i) {
-            std::shared_ptr<Control> copy = row->Clone();
-            copy->location = {0, 56.0f * float(i)};
-            copy->size.x = 300;
-            copy->Find<Label>("name")->SetText("Takım " + std::to_string(i) + " Spor Kulübü");
-            copy->Find<Label>("points")->SetText(std::to_string(90 - i));
-            copy->onClick.Add([](const PointerEvent&) {});
-            rows->AddChild(copy);
-        }
-    }
-}
-
 void BM_GuiFrame(benchmark::State& state, bool scrolling) {
     Stage stage;
-    BuildScreen(stage);
+    BuildBusyScreen(stage, [](Control& row, int) { row.onClick.Add([](const PointerEvent&) {}); });
     size_t quads = 0;
     int frame = 0;
     for (auto _ : state) {
