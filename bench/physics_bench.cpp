@@ -1,6 +1,6 @@
-// Cost of the physics in one 60 Hz frame of a set piece: three fixed steps with one ball in
+// Cost of the physics in one 60 Hz frame (three fixed steps): a set piece with one ball in
 // play, two keepers and ten field players animating their box colliders, the goal frame and
-// the net's rigid parts.
+// the net's rigid parts; and a fast ball through a row of thin trigger targets.
 
 #include <benchmark/benchmark.h>
 
@@ -104,5 +104,43 @@ void BM_SetPieceFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetPieceFrame)->Unit(benchmark::kMicrosecond);
+
+// The target challenge: a 30 m/s ball through a row of 20 thin targets, each crossed within a
+// step, so every step sweeps the ball.
+void BM_FastBallThinTriggers(benchmark::State& state) {
+    const engine::BallPhysics settings;
+    engine::Physics physics;
+    engine::Scene scene("bench");
+    scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = settings.grass;
+
+    Object* ball = scene.CreateObject("ball");
+    auto* ballCollider = ball->AddComponent<engine::SphereCollider>();
+    auto* ballBody = ball->AddComponent<engine::Rigidbody>();
+    settings.ApplyTo(*ballBody, *ballCollider);
+    ballBody->useGravity = false;
+    for (int i = 0; i < 20; ++i) {
+        Object* target = scene.CreateObject("target" + std::to_string(i));
+        target->transform().SetPosition({2.0f + i, 1, 0});
+        auto* box = target->AddComponent<BoxCollider>();
+        box->size = {0.05f, 2, 2};
+        box->isTrigger = true;
+    }
+
+    int frame = 0;
+    size_t entries = 0;
+    for (auto _ : state) {
+        if (frame++ % 15 == 0) {
+            ball->transform().SetPosition({0, 1, 0});
+            ballBody->SetVelocity({30, 0, 0});
+        }
+        for (int step = 0; step < 3; ++step) {
+            physics.Step(0.02f);
+            entries += physics.TakeEvents().size();
+        }
+    }
+    state.counters["events/frame"] =
+        benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FastBallThinTriggers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
+
 glm::vec3 ContactTracker::VelocityOf(const btCollisionObject& object) {
     const auto* collider = static_cast<const Collider*>(object.getUserPointer());
     const Rigidbody* body = collider->attachedRigidbody();
@@ -51,19 +52,13 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::vector<ContactEvent>&
         const int index = TouchingPoint(manifold, trigger);
         if (index < 0) continue;
 
-        const Pair pair = a < b ? Pair{a, b} : Pair{b, a};
-        const auto at = std::lower_bound(_touching.begin(), _touching.end(), pair);
-        if (at != _touching.end() && *at == pair) continue;
-        _touching.insert(at, pair);
-        if (std::binary_search(_previous.begin(), _previous.end(), pair)) continue;
-
-        Object* objectA = &colliderA->object();
-        Object* objectB = &colliderB->object();
+        if (!Enters(Ordered(a, b))) continue;
         if (trigger) {
-            events.push_back({objectA, TriggerHit{objectB, objectB->name()}});
-            events.push_back({objectB, TriggerHit{objectA, objectA->name()}});
+            PushTriggerEntry(*a, *b, events);
             continue;
         }
+        Object* objectA = &colliderA->object();
+        Object* objectB = &colliderB->object();
         const btManifoldPoint& point = manifold.getContactPoint(index);
         const glm::vec3 at3 =
             ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
@@ -73,6 +68,26 @@ void ContactTracker::Gather(btDispatcher& dispatcher, std::vector<ContactEvent>&
         events.push_back({objectA, Collision{objectB, objectB->name(), at3, normal, relative}});
         events.push_back({objectB, Collision{objectA, objectA->name(), at3, -normal, -relative}});
     }
+}
+
+void ContactTracker::AddCrossing(const btCollisionObject& body, const btCollisionObject& trigger,
+                                 std::vector<ContactEvent>& events) {
+    if (Enters(Ordered(&body, &trigger))) PushTriggerEntry(body, trigger, events);
+}
+
+bool ContactTracker::Enters(const Pair& pair) {
+    const auto at = std::lower_bound(_touching.begin(), _touching.end(), pair);
+    if (at != _touching.end() && *at == pair) return false;
+    _touching.insert(at, pair);
+    return !std::binary_search(_previous.begin(), _previous.end(), pair);
+}
+
+void ContactTracker::PushTriggerEntry(const btCollisionObject& a, const btCollisionObject& b,
+                                      std::vector<ContactEvent>& events) {
+    Object* objectA = &static_cast<const Collider*>(a.getUserPointer())->object();
+    Object* objectB = &static_cast<const Collider*>(b.getUserPointer())->object();
+    events.push_back({objectA, TriggerHit{objectB, objectB->name()}});
+    events.push_back({objectB, TriggerHit{objectA, objectA->name()}});
 }
 
 void ContactTracker::Forget(const btCollisionObject* object) {

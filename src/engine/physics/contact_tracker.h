@@ -1,6 +1,7 @@
 #pragma once
 // Turns the touching pairs of each step into entry events: a pair that touches now and did not
-// at the step before is one event for each of its two objects.
+// at the step before is one event for each of its two objects. A trigger a fast body crossed
+// within the step counts as touching in that step.
 
 #include <utility>
 #include <vector>
@@ -25,6 +26,10 @@ class ContactTracker {
   public:
     // Reads the manifolds of the step just run and appends the new entries.
     void Gather(btDispatcher& dispatcher, std::vector<ContactEvent>& events);
+    // The body passed the trigger during the step just run: a touch of this step, so an entry
+    // unless the pair touched at this step or the one before. Call after Gather.
+    void AddCrossing(const btCollisionObject& body, const btCollisionObject& trigger,
+                     std::vector<ContactEvent>& events);
     // The object left the world: its pairs are over.
     void Forget(const btCollisionObject* object);
 
@@ -34,6 +39,14 @@ class ContactTracker {
     static glm::vec3 VelocityOf(const btCollisionObject& object);
 
     using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+
+    static Pair Ordered(const btCollisionObject* a, const btCollisionObject* b) {
+        return a < b ? Pair{a, b} : Pair{b, a};
+    }
+    // Notes the pair as touching this step; true when it did not touch at the step before.
+    bool Enters(const Pair& pair);
+    static void PushTriggerEntry(const btCollisionObject& a, const btCollisionObject& b,
+                                 std::vector<ContactEvent>& events);
 
     // Both lists stay sorted; they swap each step so neither allocates once warm.
     std::vector<Pair> _touching;

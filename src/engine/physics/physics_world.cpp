@@ -136,9 +136,14 @@ void PhysicsWorld::Step(float dt, std::vector<ContactEvent>& events) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     SyncIn();
     ApplyBodyForces(dt);
+    _sweep.Clear();
+    for (Rigidbody* body : _bodies) {
+        if (body->dynamicInWorld()) _sweep.Track(*body->_body);
+    }
     // One solver step of exactly dt: no interpolation, no catching up, the same every run.
     _world->stepSimulation(dt, 0);
     _contacts.Gather(*_dispatcher, events);
+    _sweep.Run(*_world, _contacts, events);
     FindSupports();
     for (Rigidbody* body : _bodies) body->WriteBack();
 }

@@ -2,7 +2,8 @@
 // The physics of one scene, on Bullet. Made when the scene's first collider or body wakes and
 // dropped when the last one goes. Each step: read the poses of static and kinematic bodies
 // from their objects, apply air drag and rolling resistance, run the solver once for the whole
-// step, collect the contact and trigger entries, write the poses of dynamic bodies back.
+// step, collect the contact and trigger entries (sweeping fast bodies for the triggers they
+// passed between two tests), write the poses of dynamic bodies back.
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/physics/trigger_sweep.h"
 #include "engine/physics_hook.h"
 #include "engine/ray.h"
 
@@ -77,6 +79,7 @@ class PhysicsWorld {
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
     ContactTracker _contacts;
+    TriggerSweep _sweep;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
