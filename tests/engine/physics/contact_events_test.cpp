@@ -138,6 +138,19 @@ TEST_F(ContactEvents, ATriggerIsEnteredOnceAndDoesNotDeflect) {
     EXPECT_NEAR(body->velocity().z, 0, 1e-4f);
 }
 
+TEST_F(ContactEvents, AThinTargetPassedWithinOneStepIsEnteredOnce) {
+    Listener* targetEars = nullptr;
+    Build({-3, 1, 0}, {30, 0, 0}, false, [&](Scene& s) {
+        targetEars = Listening(s, "target", {0, 1, 0}, {0.02f, 1, 1}, true);
+    });
+    RunFrames(30);
+    ASSERT_EQ(ballEars->triggers.size(), 1u);
+    EXPECT_EQ(ballEars->triggers[0].otherName, "target");
+    ASSERT_EQ(targetEars->triggers.size(), 1u);
+    EXPECT_EQ(targetEars->triggers[0].other, ball);
+    EXPECT_GT(ball->transform().position().x, 5);
+}
+
 TEST_F(ContactEvents, ADisabledListenerHearsNothingButTheOtherSideDoes) {
     Listener* postEars = nullptr;
     Build({-3, 1, 0}, {20, 0, 0}, false, [&](Scene& s) {
