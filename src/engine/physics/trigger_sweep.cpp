@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-// Collects every trigger on the path; leaving the closest fraction at 1 keeps Bullet from
-// dropping hits beyond the first.
 using Crossings = std::vector<std::pair<float, const btCollisionObject*>>;
 
+// Collects every trigger on the path; leaving the closest fraction at 1 keeps Bullet from
+// dropping hits beyond the first.
 struct TriggersOnPath : btCollisionWorld::ConvexResultCallback {
     TriggersOnPath(const btCollisionObject& self, Crossings& crossings)
         : self(static_cast<const Collider*>(self.getUserPointer())), crossings(crossings) {}

@@ -85,6 +85,18 @@ TEST_F(TriggerSweeps, TwoThinTriggersInARowAreEnteredInTheOrderCrossed) {
     }
 }
 
+TEST_F(TriggerSweeps, AFastSpinningBoxEntersAThinTriggerOnce) {
+    Trigger("target", glm::vec3(0), {0.02f, 3, 3});
+    BoxCollider* box = Box("crate", {-2.5f, 0, 0}, glm::vec3(0.2f));
+    auto* body = box->object().AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->SetVelocity({30, 0, 0});
+    body->SetAngularVelocity({0, 20, 5});
+    Step(25);
+    EXPECT_GT(box->transform().position().x, 2);
+    EXPECT_EQ(Entries(&box->object()), std::vector<std::string>{"target"});
+}
+
 TEST_F(TriggerSweeps, ABallAtRestInsideATriggerIsOneEntry) {
     Pitch();
     Trigger("zone", {0, 0.5f, 0}, {1, 1, 1});
