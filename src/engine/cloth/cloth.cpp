@@ -1,6 +1,7 @@
 #include "engine/cloth/cloth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -19,6 +20,27 @@ constexpr float kStillMove = 2e-5f;
 constexpr int kStepsToSleep = 25;
 // A sphere this close to a sleeping cloth's bounds wakes it.
 constexpr float kWakeMargin = 0.05f;
+
+// Groups links so none in a group shares a point: a pass then has no chain of each link waiting
+// on the one before, and runs several at once.
+template <class Link>
+void Interleave(std::vector<Link>& links, size_t points) {
+    std::vector<uint64_t> used(points, 0);
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        const uint64_t free = ~(used[links[i].a] | used[links[i].b]);
+        const int group = free ? std::countr_zero(free) : 63;
+        used[links[i].a] |= uint64_t(1) << group;
+        used[links[i].b] |= uint64_t(1) << group;
+        order.push_back({group, i});
+    }
+    std::stable_sort(order.begin(), order.end());
+    std::vector<Link> sorted;
+    sorted.reserve(links.size());
+    for (const auto& [group, i] : order) sorted.push_back(links[i]);
+    links = std::move(sorted);
+}
 
 glm::vec3 ClampLength(const glm::vec3& v, float most) {
     const float length = glm::length(v);
@@ -55,6 +77,8 @@ void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
         AddLink(_edges, edge.first, edge.second);
         if (across.size() == 2) AddLink(_folds, across[0], across[1]);
     }
+    Interleave(_edges, count);
+    Interleave(_folds, count);
 
     _mesh = std::make_shared<Mesh>(rest.name);
     _mesh->SetVertices(vertices);
