@@ -26,12 +26,16 @@ void ClothStep(benchmark::State& state) {
     const std::array spheres = {skin};
     cloth->SetSpheres(spheres);
     int step = 0;
-    for (auto _ : state) {
+    const auto advance = [&] {
         // The ball rocks in and out of the back so the contact never settles.
         if (touching) ball->transform().SetPosition({56.5f + 0.1f * float(step++ % 8) / 8, 1, 0});
         cloth->Simulate(engine::Time::fixedDeltaTime());
-    }
+    };
+    // Five seconds first: a net at rest has settled from its built shape.
+    for (int i = 0; i < 250; ++i) advance();
+    for (auto _ : state) advance();
     state.counters["points"] = cloth->pointCount();
+    state.counters["asleep"] = cloth->asleep();
 }
 BENCHMARK(ClothStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

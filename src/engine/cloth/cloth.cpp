@@ -1,10 +1,10 @@
 #include "engine/cloth/cloth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <utility>
-#include <cstdio>
 
 #include "engine/object.h"
 #include "engine/physics/sphere_collider.h"
@@ -15,6 +15,32 @@ namespace {
 
 // A point is never moved more than this in one step, so one wild push cannot fling it.
 constexpr float kMaxStepMove = 0.5f;
+// A cloth whose points all move less than this per step, this many steps running, sleeps.
+constexpr float kStillMove = 2e-5f;
+constexpr int kStepsToSleep = 25;
+// A sphere this close to a sleeping cloth's bounds wakes it.
+constexpr float kWakeMargin = 0.05f;
+
+// Groups links so none in a group shares a point: a pass then has no chain of each link waiting
+// on the one before, and runs several at once.
+template <class Link>
+void Interleave(std::vector<Link>& links, size_t points) {
+    std::vector<uint64_t> used(points, 0);
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        const uint64_t free = ~(used[links[i].a] | used[links[i].b]);
+        const int group = free ? std::countr_zero(free) : 63;
+        used[links[i].a] |= uint64_t(1) << group;
+        used[links[i].b] |= uint64_t(1) << group;
+        order.push_back({group, i});
+    }
+    std::stable_sort(order.begin(), order.end());
+    std::vector<Link> sorted;
+    sorted.reserve(links.size());
+    for (const auto& [group, i] : order) sorted.push_back(links[i]);
+    links = std::move(sorted);
+}
 
 glm::vec3 ClampLength(const glm::vec3& v, float most) {
     const float length = glm::length(v);
@@ -51,6 +77,8 @@ void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
         AddLink(_edges, edge.first, edge.second);
         if (across.size() == 2) AddLink(_folds, across[0], across[1]);
     }
+    Interleave(_edges, count);
+    Interleave(_folds, count);
 
     _mesh = std::make_shared<Mesh>(rest.name);
     _mesh->SetVertices(vertices);
@@ -63,7 +91,8 @@ void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
 void Cloth::AddLink(std::vector<Link>& links, uint32_t a, uint32_t b) const {
     // Two pinned ends never move: nothing to solve.
     if (a == b || (_inverseMass[a] == 0 && _inverseMass[b] == 0)) return;
-    links.push_back({a, b, glm::distance(_rest[a], _rest[b])});
+    const float wa = _inverseMass[a], wb = _inverseMass[b];
+    links.push_back({a, b, glm::distance(_rest[a], _rest[b]), wa / (wa + wb)});
 }
 
 void Cloth::SetSpheres(std::span<SphereCollider* const> spheres) {
@@ -78,6 +107,9 @@ void Cloth::Reset() {
     _position = _rest;
     _previous = _rest;
     for (Sphere& s : _spheres) s.seen = false;
+    // The rest shape is not where the cloth settles under tension and gravity.
+    _asleep = false;
+    _stillSteps = 0;
     if (_mesh) WriteMesh();
 }
 
@@ -104,9 +136,9 @@ void Cloth::Simulate(float dt) {
     _balls.clear();
     for (Sphere& s : _spheres) {
         const glm::mat4 world = s.collider->transform().localToWorld();
-        const float scale = std::max({glm::length(glm::vec3(world[0])),
-                                      glm::length(glm::vec3(world[1])),
-                                      glm::length(glm::vec3(world[2]))});
+        const float scale =
+            std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                      glm::length(glm::vec3(world[2]))});
         const float radius = s.collider->radius * scale;
         const glm::vec3 centre = glm::vec3(toLocal * world * glm::vec4(s.collider->center, 1));
         if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(glm::dot(centre, centre))) {
@@ -118,6 +150,13 @@ void Cloth::Simulate(float dt) {
         _balls.push_back({s.previous, centre, radius + settings.thickness});
         s.previous = centre;
     }
+    if (_asleep) {
+        if (settings == _sleptWith &&
+            std::none_of(_balls.begin(), _balls.end(), [this](const Ball& b) { return Near(b); }))
+            return;
+        _asleep = false;
+        _stillSteps = 0;
+    }
 
     std::fill(_touched.begin(), _touched.end(), uint8_t(0));
     Integrate(dt);
@@ -125,18 +164,51 @@ void Cloth::Simulate(float dt) {
         for (const Ball& ball : _balls) Sweep(ball);
     }
     const int iterations = std::clamp(settings.iterations, 1, 64);
-    const float fold = std::clamp(settings.bendStiffness, 0.0f, 1.0f);
+    // Folds are solved on every other pass, each closing as much as two passes would.
+    const bool halve = iterations > 1;
+    const float bend = std::clamp(settings.bendStiffness, 0.0f, 1.0f);
+    const float fold = halve ? 1 - (1 - bend) * (1 - bend) : bend;
     const float tautness = std::clamp(settings.tension, 0.5f, 1.0f);
     for (int i = 0; i < iterations; ++i) {
         SolveLinks(_edges, 1, tautness);
-        if (fold > 0) SolveLinks(_folds, fold, tautness);
+        if (fold > 0 && (!halve || i % 2 == 1)) SolveLinks(_folds, fold, tautness);
         for (const Ball& ball : _balls) PushOut(ball);
     }
     for (const Ball& ball : _balls) TakeInflow(ball);
     Tether();
     // A cloth that went wrong starts over rather than drawing garbage.
-    if (!Finite()) Reset();
+    if (!Finite())
+        Reset();
+    else
+        Settle();
     WriteMesh();
+}
+
+bool Cloth::Near(const Ball& ball) const {
+    const glm::vec3 reach(ball.radius + kWakeMargin);
+    const glm::vec3 low = glm::min(ball.from, ball.to) - reach;
+    const glm::vec3 high = glm::max(ball.from, ball.to) + reach;
+    return glm::all(glm::lessThanEqual(low, _high)) && glm::all(glm::lessThanEqual(_low, high));
+}
+
+void Cloth::Settle() {
+    float most = 0;
+    bool touched = false;
+    for (size_t i = 0; i < _position.size(); ++i) {
+        const glm::vec3 move = _position[i] - _previous[i];
+        most = std::max(most, glm::dot(move, move));
+        touched |= _touched[i] != 0;
+    }
+    _stillSteps = !touched && most < kStillMove * kStillMove ? _stillSteps + 1 : 0;
+    if (_stillSteps < kStepsToSleep) return;
+    _asleep = true;
+    _sleptWith = settings;
+    _previous = _position;
+    _low = _high = _position[0];
+    for (const glm::vec3& p : _position) {
+        _low = glm::min(_low, p);
+        _high = glm::max(_high, p);
+    }
 }
 
 void Cloth::Integrate(float dt) {
@@ -144,7 +216,8 @@ void Cloth::Integrate(float dt) {
     const glm::vec3 fall = settings.gravity * dt * dt;
     for (size_t i = 0; i < _position.size(); ++i) {
         if (_inverseMass[i] == 0) continue;
-        const glm::vec3 move = ClampLength((_position[i] - _previous[i]) * keep + fall, kMaxStepMove);
+        const glm::vec3 move =
+            ClampLength((_position[i] - _previous[i]) * keep + fall, kMaxStepMove);
         _previous[i] = _position[i];
         _position[i] += move;
     }
@@ -154,13 +227,12 @@ void Cloth::SolveLinks(const std::vector<Link>& links, float stiffness, float ta
     for (const Link& link : links) {
         glm::vec3& a = _position[link.a];
         glm::vec3& b = _position[link.b];
-        const float wa = _inverseMass[link.a], wb = _inverseMass[link.b];
         const glm::vec3 d = b - a;
-        const float length = glm::length(d);
-        if (length < 1e-9f) continue;
-        const glm::vec3 fix = d * (stiffness * (length - link.length * tautness) / (length * (wa + wb)));
-        a += wa * fix;
-        b -= wb * fix;
+        const float length2 = glm::dot(d, d);
+        if (length2 < 1e-18f) continue;
+        const glm::vec3 fix = d * (stiffness * (1 - link.length * tautness / std::sqrt(length2)));
+        a += fix * link.shareA;
+        b -= fix * (1 - link.shareA);
     }
 }
 
@@ -227,7 +299,8 @@ void Cloth::Tether() {
     const float reach = std::max(settings.maxReach, 0.0f);
     for (size_t i = 0; i < _position.size(); ++i) {
         const glm::vec3 away = _position[i] - _rest[i];
-        if (glm::dot(away, away) > reach * reach) _position[i] = _rest[i] + ClampLength(away, reach);
+        if (glm::dot(away, away) > reach * reach)
+            _position[i] = _rest[i] + ClampLength(away, reach);
     }
 }
 

@@ -24,7 +24,7 @@ namespace engine {
 class SphereCollider;
 
 struct ClothSettings {
-    // Solver passes per step; fixed so a step costs the same whatever happens.
+    // Solver passes per step while awake; fold links are solved on every other pass.
     int iterations = 12;
     glm::vec3 gravity{0, -9.81f, 0};
     // Edges rest at this share of their built length: a net strung tight on its frame hangs
@@ -40,6 +40,8 @@ struct ClothSettings {
     float thickness = 0.01f;
     // A point never strays farther than this from where it rests, whatever it is hit with.
     float maxReach = 1.5f;
+
+    bool operator==(const ClothSettings&) const = default;
 };
 
 class Cloth : public Component {
@@ -67,6 +69,9 @@ class Cloth : public Component {
     glm::vec3 position(int index) const;
     glm::vec3 restPosition(int index) const;
     bool pinned(int index) const;
+    // Still for a while with no sphere near: steps cost next to nothing until one comes close
+    // or the settings change.
+    bool asleep() const { return _asleep; }
 
   protected:
     void FixedUpdate() override;
@@ -75,6 +80,7 @@ class Cloth : public Component {
     struct Link {
         uint32_t a, b;
         float length;
+        float shareA;  // of the correction moved at a; b takes the rest
     };
     struct Sphere {
         SphereCollider* collider;
@@ -92,8 +98,10 @@ class Cloth : public Component {
     void Sweep(const Ball& ball);
     void PushOut(const Ball& ball);
     void TakeInflow(const Ball& ball);
+    bool Near(const Ball& ball) const;
     void Tether();
     bool Finite() const;
+    void Settle();
     void WriteMesh();
 
     MeshRef _mesh;
@@ -103,6 +111,10 @@ class Cloth : public Component {
     std::vector<Link> _edges, _folds;
     std::vector<Sphere> _spheres;
     std::vector<Ball> _balls;  // this step's spheres, reserved with _spheres
+    bool _asleep = false;
+    int _stillSteps = 0;
+    glm::vec3 _low{0}, _high{0};  // bounds of the sleeping cloth
+    ClothSettings _sleptWith;
 };
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+// The cloth sleeps once still and wakes when a sphere comes near.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "content/meshes/goal_net.h"
+#include "engine/cloth/cloth.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+class ClothSleepTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        cloth = scene.CreateObject("net")->AddComponent<engine::Cloth>();
+        cloth->Build(*net.mesh, net.pinned);
+        engine::Object* ballObject = scene.CreateObject("ball");
+        ball = ballObject->AddComponent<engine::SphereCollider>();
+        ball->radius = 0.15f;
+        ball->enabled = false;
+        ballObject->transform().SetPosition({0, 10, 0});
+        const std::array spheres = {ball};
+        cloth->SetSpheres(spheres);
+    }
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i) cloth->Simulate(kStep);
+    }
+
+    engine::Scene scene{"cloth test"};
+    Meshes::GoalNetMesh net = Meshes::GoalNet(Meshes::goal::kClothNetCell);
+    engine::Cloth* cloth = nullptr;
+    engine::SphereCollider* ball = nullptr;
+};
+
+TEST_F(ClothSleepTest, SettlesThenSleepsWithoutMoving) {
+    EXPECT_FALSE(cloth->asleep());
+    Run(500);
+    ASSERT_TRUE(cloth->asleep());
+    const glm::vec3 before = cloth->position(cloth->pointCount() / 2);
+    Run(10);
+    EXPECT_EQ(cloth->position(cloth->pointCount() / 2), before);
+}
+
+TEST_F(ClothSleepTest, WakesForANearSphereAndBulges) {
+    Run(500);
+    ASSERT_TRUE(cloth->asleep());
+    const int middle = int(net.back.At(net.back.rows / 2, net.back.columns / 2));
+    const glm::vec3 settled = cloth->position(middle);
+    // Into the back from inside the goal.
+    ball->transform().SetPosition(settled - glm::vec3(0.3f, 0, 0));
+    Run(1);
+    ball->transform().SetPosition(settled + glm::vec3(0.1f, 0, 0));
+    Run(1);
+    EXPECT_FALSE(cloth->asleep());
+    EXPECT_GT(glm::distance(cloth->position(middle), settled), 0.05f);
+    for (const uint32_t p : net.pinned) {
+        EXPECT_EQ(cloth->position(int(p)), cloth->restPosition(int(p)));
+    }
+}
+
+TEST_F(ClothSleepTest, ChangedSettingsAndResetWake) {
+    Run(500);
+    ASSERT_TRUE(cloth->asleep());
+    cloth->settings.gravity = {0, -5, 0};
+    Run(1);
+    EXPECT_FALSE(cloth->asleep());
+    Run(500);
+    ASSERT_TRUE(cloth->asleep());
+    cloth->Reset();
+    EXPECT_FALSE(cloth->asleep());
+    EXPECT_EQ(cloth->position(0), cloth->restPosition(0));
+}
+
+}  // namespace
