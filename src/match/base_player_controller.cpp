@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
+#include "match/camera_controller.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/look_rotation.h"
@@ -205,6 +206,10 @@ bool BasePlayerController::isGkPlayer() const {
     // The keeper class derives from this one alone, so both share one address.
     return team && team->gkPlayer &&
            static_cast<const void*>(team->gkPlayer) == static_cast<const void*>(this);
+}
+
+CameraController* BasePlayerController::cam() {
+    return CameraController::current;
 }
 
 float BasePlayerController::avatarSpeed() const {

@@ -20,6 +20,7 @@
 namespace engine {
 class BoxCollider;
 }
+class CameraController;
 class FadeController;
 class Team;
 
@@ -76,6 +77,7 @@ class BasePlayerController : public MotionController {
     bool AnimGetBool(std::string_view param) const;
 
     bool isGkPlayer() const;
+    static CameraController* cam();
     // Measured from the animation's root motion.
     float avatarSpeed() const;
     glm::vec2 avatarMoveDirection() const;
