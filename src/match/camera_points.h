@@ -1,0 +1,15 @@
+#pragma once
+// The match camera's numbered points as scene data: a "camera points" object whose children
+// "point (1)", "point (2)", ... stand where the camera may go.
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene.h"
+
+inline constexpr const char* kCameraPointsPath = "scenes/camera_points";
+
+// Null, with a log line, when the resource is missing or damaged.
+engine::Object* LoadCameraPoints(engine::Scene& scene, std::string_view path = kCameraPointsPath);
+
+std::string CameraPointName(int id);
