@@ -75,10 +75,11 @@ void BM_SetPieceFrame(benchmark::State& state) {
     Frame(scene, "collider01", {55, 1.22f, -3.72f}, {0.12f, 2.44f, 0.12f}, settings.post);
     Frame(scene, "collider02", {55, 1.22f, 3.72f}, {0.12f, 2.44f, 0.12f}, settings.post);
     Frame(scene, "collider03", {55, 2.44f, 0}, {0.12f, 0.12f, 7.56f}, settings.post);
-    Frame(scene, "collider001", {57, 1.2f, 0}, {0.05f, 2.4f, 7.5f}, settings.net);
-    Frame(scene, "collider04", {56, 1.2f, -3.75f}, {2, 2.4f, 0.05f}, settings.net);
-    Frame(scene, "collider05", {56, 1.2f, 3.75f}, {2, 2.4f, 0.05f}, settings.net);
-    Frame(scene, "collider06", {56, 2.45f, 0}, {2, 0.05f, 7.5f}, settings.net);
+    // Named as content/scenes/goal.json names the net: back, left and right side, roof.
+    Frame(scene, "collider04", {57, 1.2f, 0}, {0.05f, 2.4f, 7.5f}, settings.net);
+    Frame(scene, "collider05", {56, 1.2f, -3.75f}, {2, 2.4f, 0.05f}, settings.net);
+    Frame(scene, "collider06", {56, 1.2f, 3.75f}, {2, 2.4f, 0.05f}, settings.net);
+    Frame(scene, "collider07", {56, 2.45f, 0}, {2, 0.05f, 7.5f}, settings.net);
 
     std::vector<Object*> players;
     players.push_back(Player(scene, {54.4f, 0, 0}, 10, false));
