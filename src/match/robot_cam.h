@@ -15,8 +15,8 @@
 class RobotCam : public BaseObject {
   public:
     static RobotCam* current;
-    // Whether a point lies in the zone the rig watches; until the field zones are in the
-    // scene, nothing is.
+    // Whether a point lies in the zone the rig watches: Area's camera zone once the field
+    // zones are built (area.h), nothing before.
     static std::function<bool(const glm::vec3&)> camZone;
 
     engine::Transform* eye = nullptr;
