@@ -9,7 +9,8 @@
 
 inline constexpr const char* kCameraPointsPath = "scenes/camera_points";
 
-// Null, with a log line, when the resource is missing or damaged.
+// The "camera points" object built from the named point set; null, with a log line naming
+// the file and the key, when the resource is missing or damaged.
 engine::Object* LoadCameraPoints(engine::Scene& scene, std::string_view path = kCameraPointsPath);
 
 std::string CameraPointName(int id);
