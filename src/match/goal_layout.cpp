@@ -31,16 +31,16 @@ std::optional<GoalPartKind> Kind(const json& value) {
     return std::nullopt;
 }
 
-std::optional<GoalColliderSpec> Collider(const json& entry) {
+std::optional<GoalCollider> Collider(const json& entry) {
     if (!entry.is_object()) return std::nullopt;
     const auto name = entry.find("name");
     if (name == entry.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
         return std::nullopt;
     }
-    GoalColliderSpec spec;
-    spec.name = name->get<std::string>();
+    GoalCollider collider;
+    collider.name = name->get<std::string>();
     if (const auto part = entry.find("part"); part != entry.end() && part->is_string()) {
-        spec.part = part->get<std::string>();
+        collider.part = part->get<std::string>();
     }
     const auto kind = Kind(entry.value("kind", json()));
     const auto center = Vec3(entry.value("center", json()));
@@ -48,17 +48,17 @@ std::optional<GoalColliderSpec> Collider(const json& entry) {
     const auto rotation = Vec3(entry.value("rotation", json::array({0, 0, 0})));
     if (!kind || !center || !size || !rotation) return std::nullopt;
     if (!(size->x > 0 && size->y > 0 && size->z > 0)) return std::nullopt;
-    spec.kind = *kind;
-    spec.center = *center;
-    spec.size = *size;
-    spec.rotation = *rotation;
-    return spec;
+    collider.kind = *kind;
+    collider.center = *center;
+    collider.size = *size;
+    collider.rotation = *rotation;
+    return collider;
 }
 
 }  // namespace
 
-const GoalColliderSpec* GoalLayout::Find(std::string_view name) const {
-    for (const GoalColliderSpec& c : colliders) {
+const GoalCollider* GoalLayout::Find(std::string_view name) const {
+    for (const GoalCollider& c : colliders) {
         if (c.name == name) return &c;
     }
     return nullptr;
@@ -81,8 +81,8 @@ std::optional<GoalLayout> ParseGoalLayout(std::string_view text, std::string& er
     }
     error.clear();
     for (size_t i = 0; i < colliders->size(); ++i) {
-        if (auto spec = Collider((*colliders)[i])) {
-            layout.colliders.push_back(std::move(*spec));
+        if (auto collider = Collider((*colliders)[i])) {
+            layout.colliders.push_back(std::move(*collider));
         } else {
             error += (error.empty() ? "" : "; ") + std::string("collider ") + std::to_string(i) +
                      " left out";

@@ -15,7 +15,7 @@ enum class GoalPartKind {
     Bar,    // the back ground bar, under the net
 };
 
-struct GoalColliderSpec {
+struct GoalCollider {
     std::string name;
     std::string part;  // what it is, for people
     GoalPartKind kind = GoalPartKind::Frame;
@@ -27,10 +27,10 @@ struct GoalColliderSpec {
 struct GoalLayout {
     // How far the net colliders stand behind the cloth's rest shape.
     float netGap = 0;
-    std::vector<GoalColliderSpec> colliders;
+    std::vector<GoalCollider> colliders;
 
     // Null when no collider has the name.
-    const GoalColliderSpec* Find(std::string_view name) const;
+    const GoalCollider* Find(std::string_view name) const;
 };
 
 // Nothing (with the reason in error) for text that is not a layout. A collider with a bad

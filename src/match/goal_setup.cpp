@@ -11,20 +11,20 @@ Goal* AddGoalPhysics(engine::Object& goal, const Meshes::GoalNetMesh& net, const
                      int netSkin) {
     engine::Scene& scene = goal.scene();
     const engine::BallPhysics surfaces;
-    for (const GoalColliderSpec& spec : layout.colliders) {
-        engine::Object* object = scene.CreateObject(spec.name, &goal);
-        object->transform().SetLocalPosition(spec.center);
-        object->transform().SetLocalEulerAngles(spec.rotation);
+    for (const GoalCollider& collider : layout.colliders) {
+        engine::Object* object = scene.CreateObject(collider.name, &goal);
+        object->transform().SetLocalPosition(collider.center);
+        object->transform().SetLocalEulerAngles(collider.rotation);
         auto* box = object->AddComponent<engine::BoxCollider>();
-        box->size = spec.size;
-        box->material = spec.kind == GoalPartKind::Net ? surfaces.net : surfaces.post;
+        box->size = collider.size;
+        box->material = collider.kind == GoalPartKind::Net ? surfaces.net : surfaces.post;
     }
 
     engine::Object* netObject = scene.CreateObject("net", &goal);
     auto* cloth = netObject->AddComponent<engine::Cloth>();
     if (net.mesh) cloth->Build(*net.mesh, net.pinned);
-    auto* renderer = netObject->AddComponent<engine::MeshRenderer>(cloth->mesh(),
-                                                                   Meshes::NetMaterials(netSkin));
+    auto* renderer =
+        netObject->AddComponent<engine::MeshRenderer>(cloth->mesh(), Meshes::NetMaterials(netSkin));
     // A moving net's shadow would flicker on the grass for little gain.
     renderer->castShadows = false;
 

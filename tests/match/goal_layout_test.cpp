@@ -15,7 +15,7 @@ TEST(GoalLayout, NamesAndKindsMatchTheContactRules) {
     const std::optional<GoalLayout> layout = LoadGoalLayout();
     ASSERT_TRUE(layout);
     std::set<std::string> names;
-    for (const GoalColliderSpec& c : layout->colliders) {
+    for (const GoalCollider& c : layout->colliders) {
         names.insert(c.name);
         const ContactRule rule = ContactRuleFor(c.name);
         switch (c.kind) {

@@ -15,9 +15,10 @@ namespace goal_test {
 namespace {
 
 // Signed distance of p beyond the inner face of a net collider (positive: behind it).
-float BeyondFace(const GoalColliderSpec& spec, const glm::vec3& p, const glm::vec3& outward) {
-    const glm::vec3 normal = engine::EulerToQuat(spec.rotation) * outward;
-    const glm::vec3 face = spec.center - normal * glm::dot(glm::abs(outward), spec.size) * 0.5f;
+float BeyondFace(const GoalCollider& collider, const glm::vec3& p, const glm::vec3& outward) {
+    const glm::vec3 normal = engine::EulerToQuat(collider.rotation) * outward;
+    const glm::vec3 face =
+        collider.center - normal * glm::dot(glm::abs(outward), collider.size) * 0.5f;
     return glm::dot(p - face, normal);
 }
 
@@ -33,17 +34,17 @@ const Face kNetFaces[] = {{"collider04", {1, 0, 0}},
 TEST_F(GoalTest, FastShotsEndInsideTheNet) {
     const glm::vec3 targets[] = {{55, 1.2f, 0}, {55, 0.3f, 2.8f}, {55, 1.8f, -2.0f}, {55, 0.2f, 0}};
     for (const glm::vec3& target : targets) {
-        const std::string label = "shot at (" + std::to_string(target.y) + ", " +
-                                  std::to_string(target.z) + ")";
+        const std::string label =
+            "shot at (" + std::to_string(target.y) + ", " + std::to_string(target.z) + ")";
         Shoot(kPenaltySpot, target, 30);
         for (int frame = 0; frame < 200; ++frame) {
             loop->RunFrame();
             // Beyond the goal line the faces' planes mean nothing.
             if (ball.position().x < 55.1f) continue;
             for (const Face& face : kNetFaces) {
-                const GoalColliderSpec* spec = layout.Find(face.name);
-                ASSERT_NE(spec, nullptr);
-                ASSERT_LT(BeyondFace(*spec, ball.position(), face.outward), 0)
+                const GoalCollider* collider = layout.Find(face.name);
+                ASSERT_NE(collider, nullptr);
+                ASSERT_LT(BeyondFace(*collider, ball.position(), face.outward), 0)
                     << label << ": the ball went through " << face.name << " at frame " << frame;
             }
         }
