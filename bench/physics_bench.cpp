@@ -60,16 +60,21 @@ void Animate(const std::vector<Object*>& players, float t) {
     }
 }
 
+// The pitch and a ball with the game's ball settings.
+Object* PitchAndBall(engine::Scene& scene, const engine::BallPhysics& settings) {
+    scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = settings.grass;
+    Object* ball = scene.CreateObject("ball");
+    auto* collider = ball->AddComponent<engine::SphereCollider>();
+    settings.ApplyTo(*ball->AddComponent<engine::Rigidbody>(), *collider);
+    return ball;
+}
+
 void BM_SetPieceFrame(benchmark::State& state) {
     const engine::BallPhysics settings;
     engine::Physics physics;
     engine::Scene scene("bench");
-    scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = settings.grass;
-
-    Object* ball = scene.CreateObject("ball");
-    auto* ballCollider = ball->AddComponent<engine::SphereCollider>();
-    auto* ballBody = ball->AddComponent<engine::Rigidbody>();
-    settings.ApplyTo(*ballBody, *ballCollider);
+    Object* ball = PitchAndBall(scene, settings);
+    auto* ballBody = ball->GetComponent<engine::Rigidbody>();
 
     // The goal on x = 55: posts, bar, and the net's back, sides and roof.
     Frame(scene, "collider01", {55, 1.22f, -3.72f}, {0.12f, 2.44f, 0.12f}, settings.post);
@@ -112,12 +117,8 @@ void BM_FastBallThinTriggers(benchmark::State& state) {
     const engine::BallPhysics settings;
     engine::Physics physics;
     engine::Scene scene("bench");
-    scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = settings.grass;
-
-    Object* ball = scene.CreateObject("ball");
-    auto* ballCollider = ball->AddComponent<engine::SphereCollider>();
-    auto* ballBody = ball->AddComponent<engine::Rigidbody>();
-    settings.ApplyTo(*ballBody, *ballCollider);
+    Object* ball = PitchAndBall(scene, settings);
+    auto* ballBody = ball->GetComponent<engine::Rigidbody>();
     ballBody->useGravity = false;
     for (int i = 0; i < 20; ++i) {
         Object* target = scene.CreateObject("target" + std::to_string(i));
