@@ -141,10 +141,15 @@ void JQ::Fade(Control* control, float endOpacity, float speed, JQEvent callBack)
     const float end = std::clamp(endOpacity, 0.0f, 1.0f);
     const float current = GetOpacity(control);
     if (end == current) return;
-    CancelAction(control, "fade");
     control->visible = true;
+    StartValueTween(control, "fade", current, end, speed, std::move(callBack));
+}
+
+void JQ::StartValueTween(Control* control, const char* operation, float current, float end,
+                         float speed, JQEvent callBack) {
+    CancelAction(control, operation);
     auto tween = std::make_shared<JQControl>();
-    tween->operation = "fade";
+    tween->operation = operation;
     tween->speed = speed;
     tween->currentValue = current;
     tween->endValue = end;
@@ -183,15 +188,7 @@ void JQ::Scale(Control* control, float endScale, float speed, JQEvent callBack) 
     if (!control) return;
     const float current = GetScale(control);
     if (endScale == current) return;
-    CancelAction(control, "scale");
-    auto tween = std::make_shared<JQControl>();
-    tween->operation = "scale";
-    tween->speed = speed;
-    tween->currentValue = current;
-    tween->endValue = endScale;
-    tween->direction = endScale > current ? 1 : -1;
-    tween->callBack = std::move(callBack);
-    Start(std::move(tween), control);
+    StartValueTween(control, "scale", current, endScale, speed, std::move(callBack));
 }
 
 void JQ::Rotate(Control* control, int roundCount, float speed, JQEvent callBack) {

@@ -105,6 +105,9 @@ class JQ : public engine::Component {
 
   private:
     static void Start(std::shared_ptr<JQObject> item, Control* control);
+    // A tween of one number (opacity, scale) from current to end, replacing the running one.
+    static void StartValueTween(Control* control, const char* operation, float current, float end,
+                                float speed, JQEvent callBack);
     static bool Complete(JQObject& item, Control* control);
 
     static std::vector<std::shared_ptr<JQObject>> _objects;
