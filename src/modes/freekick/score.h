@@ -3,8 +3,7 @@
 
 #include "core/settings.h"
 #include "match/game.h"
-
-enum class ScoreType { defensive = 0, offensive = 1 };
+#include "match/match_hud.h"
 
 namespace Score {
 
