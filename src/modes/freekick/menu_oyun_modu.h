@@ -1,0 +1,21 @@
+#pragma once
+// The mode choice inside the match scene: penalties, free kicks or dribbling, each with the XP
+// a goal and a save are worth, and the start of the match in the chosen mode.
+
+#include "match/game.h"
+#include "ui/framework/base_gui_menu.h"
+
+class Menu_OyunModu : public BaseGUIMenu {
+  public:
+    static Menu_OyunModu* current;
+
+    void ShowXPValues(int id, GameMode mode);
+    void SetGameModeAndStart(GameMode mode);
+
+    void OnAwake() override;
+    void OnStart() override;
+    void OnShow() override;
+
+  protected:
+    void OnDestroy() override;
+};
