@@ -47,6 +47,8 @@ constexpr float kFastSpin = 12;
 // Terrain bounces: a weak upward bounce is livened, a strong one left alone.
 constexpr float kBounceMin = 0.05f;
 constexpr float kBounceMax = 10;
+// Downward speed into the grass below which a ball just settles by the grass's own bounce.
+constexpr float kBounceImpact = 2;
 
 }  // namespace
 
@@ -354,8 +356,11 @@ void Ball::OnCollisionEnter(const engine::Collision& collision) {
     // A placed or held ball has no flight to shape.
     if (!body || body->isKinematic) return;
     if (collision.otherName == "Terrain") {
+        // Only a ball that came down hard bounces livelier: one kicked up off the grass also
+        // touches it anew, and livening soft hops would keep the ball hopping for ever.
+        const bool bounced = collision.relativeVelocity.y >= kBounceImpact;
         glm::vec3 v = body->velocity();
-        if (v.y > kBounceMin && v.y < kBounceMax) {
+        if (bounced && v.y > kBounceMin && v.y < kBounceMax) {
             v.y *= v.y < 1 ? 2.0f : 1.5f;
             body->SetVelocity(v);
         }

@@ -25,6 +25,7 @@ constexpr float kSkinColliderRadius = 0.15f;
 constexpr float kShadowSize = 0.34f;
 constexpr float kShadowLift = 0.01f;
 constexpr float kShadowAlpha = 0.55f;
+constexpr float kBounciness = 1 / 1.5f;
 
 const engine::MeshRef& SkinMesh() {
     static const engine::MeshRef mesh = engine::meshes::Sphere(Ball::radius, 32, 20);
@@ -59,6 +60,9 @@ void BuildBall(engine::Object& root) {
     auto* collider = root.AddComponent<engine::SphereCollider>();
     auto* body = root.AddComponent<engine::Rigidbody>();
     engine::BallPhysics().ApplyTo(*body, *collider);
+    // Ball livens every hard bounce on the pitch by half again; this keeps the pitch's bounce
+    // at what the grass gives a plain ball instead of a ball that bounces for ever.
+    collider->material.bounciness = kBounciness;
     // Placed, not dropped: it rests where the mode puts it until kicked.
     body->isKinematic = true;
     root.AddComponent<engine::AudioSource>();

@@ -32,9 +32,11 @@ struct ContactAccess : Ball {
     using Ball::OnCollisionEnter;
 };
 
-void Touch(Ball& ball, const char* colliderName) {
+// relativeVelocity is the other body's velocity relative to the ball before the contact.
+void Touch(Ball& ball, const char* colliderName, const glm::vec3& relativeVelocity) {
     engine::Collision collision;
     collision.otherName = colliderName;
+    collision.relativeVelocity = relativeVelocity;
     (ball.*(&ContactAccess::OnCollisionEnter))(collision);
 }
 
@@ -232,16 +234,19 @@ TEST_F(BallTest, KicksCloseTogetherPlayOneSound) {
 TEST_F(BallTest, ContactsShapeTheFlightByColliderName) {
     struct Case {
         const char* collider;
-        glm::vec3 before;
+        glm::vec3 before;  // the velocity the physics step left
         glm::vec3 after;
         bool pole;
         bool endsSteering;
+        bool cameDown = true;  // fell onto the collider rather than leaving it
     };
     const Case cases[] = {
         {"Terrain", {3, 0.5f, 0}, {3, 1.0f, 0}, false, false},
         {"Terrain", {3, 4, 0}, {3, 6, 0}, false, false},
         {"Terrain", {3, 12, 0}, {3, 12, 0}, false, false},
         {"Terrain", {3, 0.04f, 0}, {3, 0.04f, 0}, false, false},
+        // Kicked up off the grass: no bounce to liven.
+        {"Terrain", {3, 4, 0}, {3, 4, 0}, false, false, false},
         {"collider02", {12, 0, 0}, {10, 0, 0}, true, true},
         {"collider02", {5, 0, 0}, {5, 0, 0}, false, true},
         {"collider001", {0, 0, 9}, {0, 0, 8}, false, true},
@@ -252,7 +257,7 @@ TEST_F(BallTest, ContactsShapeTheFlightByColliderName) {
         ball->Shot(Path({{44, 1.5f, 0}, {47, 1.5f, 0}, {50, 1.5f, 0}, {53, 1.5f, 0}}, 10));
         ball->mAudio->Stop();
         ball->SetVelocity(c.before);
-        Touch(*ball, c.collider);
+        Touch(*ball, c.collider, c.cameDown ? glm::vec3(0, 5, 0) : glm::vec3(0, -c.before.y, 0));
         const glm::vec3 v = ball->velocity();
         const std::string label = std::string(c.collider) + " at " + std::to_string(c.before.x) +
                                   ", " + std::to_string(c.before.y);
