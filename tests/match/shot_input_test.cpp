@@ -47,6 +47,15 @@ class TouchRecorder : public Game {
     std::vector<int64_t> frames;  // the frame of each event
     glm::vec3 dribblingDirection{0};
     ShootoutInfo shot;
+    // What the target scan answers, and the corridor it was last asked about.
+    bool groundTarget = false;
+    mutable glm::vec2 scanStart{0}, scanDirection{0};
+
+    bool ScanGroundTargets(const glm::vec2& start, const glm::vec2& direction) const override {
+        scanStart = start;
+        scanDirection = direction;
+        return groundTarget;
+    }
 
   protected:
     void Update() override { InputLoop(); }
@@ -232,6 +241,9 @@ TEST_F(ShotInput, SwipesThatAreNoShot) {
         {"6 beyond the post",
          {b, Screen({49.5f, 0.13f, 4.875f}), Screen({55, 1, 9.75f})},
          {"start:touch", "move:dribbling", "end:none"}},
+        {"back short before release",
+         {b, Screen({55, 1, 0}), b + glm::vec2(0, -2)},
+         {"start:touch", "move:startShooting", "end:none"}},
         {"off the ball", {aside, Screen({55, 1, 0})}, {"start:none", "move:dribbling", "end:none"}},
     };
     for (const Case& c : cases) {
@@ -246,6 +258,25 @@ TEST_F(ShotInput, SwipesThatAreNoShot) {
     input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerUp(b));
     RunFrames(2);
     EXPECT_EQ(game->events, (Events{"start:touch", "end:stop"}));
+}
+
+TEST_F(ShotInput, ChallengeShotsAimAtALowTargetsOwnHeight) {
+    Game::mode = GameMode::shootout;
+    const glm::vec3 aim{55, 0.7f, 1};
+    const float yDistance = std::abs(Screen(kBall).y - Screen(aim).y);
+    for (bool target : {true, false}) {
+        SCOPED_TRACE(target);
+        game->groundTarget = target;
+        SwipeTo(aim);
+        ASSERT_EQ(game->events.back(), "end:shooting");
+        // The ball's centre reaches the height: the ball's radius lower. Challenge shots count
+        // as curved.
+        const float height = target ? aim.y : ExpectedHeight(yDistance, 3);
+        const float lift = height - 0.13f > 0.8f ? -0.2f : 0;
+        EXPECT_NEAR(game->shot.endPoint().y, height - 0.13f + lift, 0.01f);
+        EXPECT_EQ(game->scanStart, glm::vec2(kBall.x, kBall.z));
+        EXPECT_NEAR(game->scanDirection.y / game->scanDirection.x, 1 / 11.0f, 1e-3f);
+    }
 }
 
 TEST_F(ShotInput, FourBeyondThePostIsAShotOffTheGoal) {
