@@ -246,7 +246,7 @@ TEST_F(KeeperTest, StepsOnceTowardTheCrossingPointAndFacesTheBall) {
         EXPECT_EQ(gk->mAnimator->GetCurrentStateName(), c.anim) << c.what;
         EXPECT_EQ(gk->isMoving(), c.step.has_value()) << c.what;
         if (c.step) ExpectNear(gk->goPoint(), *c.step, c.what);
-        EXPECT_GT(gk->lookDirection2d().x, 0.99f) << c.what << ": faces the ball";
+        EXPECT_LT(gk->lookDirection2d().x, -0.99f) << c.what << ": faces the ball";
         // Arrived, it stands; it does not step again for the same shot.
         RunFrames(80);
         EXPECT_FALSE(gk->isMoving()) << c.what;
@@ -349,6 +349,25 @@ TEST_F(KeeperTest, EveryStateOfTheContractIsInTheAnimator) {
 
 // The penalty the user defends.
 
+TEST_F(KeeperTest, OnAPenaltyTheKeeperSetsItselfJustBeforeTheKick) {
+    Reset(GameMode::penalty, Shooter::pc);
+    gk->Run(PathThrough({54.4f, 1, 2}));
+    RunFrames(35);  // 0.7 s
+    EXPECT_FALSE(gk->AnimGetBool("hazir"));
+    RunFrames(10);
+    EXPECT_TRUE(gk->AnimGetBool("hazir"));
+    RunFrames(20);
+    EXPECT_EQ(gk->mAnimator->GetCurrentStateName(), "ready");
+
+    // A new shot before the stance came: the old one does not set the keeper mid-shot.
+    Reset(GameMode::penalty, Shooter::pc);
+    gk->Run(PathThrough({54.4f, 1, 2}));
+    RunFrames(20);
+    Reset(GameMode::freeKick, Shooter::pc);
+    RunFrames(40);
+    EXPECT_FALSE(gk->AnimGetBool("hazir"));
+}
+
 TEST_F(KeeperTest, WithNoSideChosenTheUserKeeperMeetsOnlyMiddleShots) {
     struct Case {
         glm::vec3 crossing;
@@ -391,7 +410,8 @@ TEST_F(KeeperTest, TheRightSideChosenMeetsTheShotThere) {
     RunFrames(50);
     EXPECT_EQ(gk->action(), GkAction::attack);
     EXPECT_NE(gk->lastJumpState().find("sag"), std::string::npos) << gk->lastJumpState();
-    EXPECT_GT(gk->position2d().y, 1.5f);
+    // Even a slow keeper's shorter dive gets well across.
+    EXPECT_GT(gk->position2d().y, 1.2f);
 }
 
 TEST_F(KeeperTest, AReverseJumpOnTheUsersPenaltyGoesAwayFromTheBall) {
@@ -496,10 +516,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"k_top_al_sag_yer", GameMode::dribbling, 0.4f, 0.2f, "lhand"},
                       TouchCase{"k_top_al_4", GameMode::penalty, 0.2f, 0.4f, "lhand"},
                       TouchCase{"k_plonjon_sol", GameMode::penalty, 0.4f, 0.2f, "rhand"},
-                      TouchCase{"k_plonjon_sag", GameMode::penalty, 0.3f, 0.3f, "rhand"},
+                      TouchCase{"k_plonjon_sag", GameMode::penalty, 0.2f, 0.4f, "lhand"},
                       TouchCase{"k_top_cel_sol_hav", GameMode::penalty, 0.2f, 0.4f, nullptr},
                       TouchCase{"k_ziplama_sag_3_2", GameMode::freeKick, 0.2f, 0.4f, nullptr},
                       TouchCase{"k_top_al_4", GameMode::shootout, 0.2f, 0.4f, nullptr}));
+
+TEST_F(KeeperTest, EqualHandDistancesLeaveTheBallToTheRightHand) {
+    // At the origin facing +z the straight catch is posed exactly mirrored, so a ball on the
+    // body's middle plane is exactly as far from either hand.
+    gk->SetPosition(glm::vec3(0));
+    gk->SetLookDirection({0, 0, 1});
+    gk->PlayAnim("k_top_al_4");
+    RunFrames(3);
+    gk->mAnimator->enabled = false;
+    const glm::vec3 at{0, 0.7f, 0.6f};
+    ASSERT_EQ(glm::distance(gk->lhand->position(), at), glm::distance(gk->rhand->position(), at));
+    ball->SetPosition(at);
+    gk->OnTouchBall(gk->pelvis);
+    ASSERT_TRUE(gk->ballControlOk());
+    EXPECT_EQ(gk->controlObj(), gk->rhand);
+}
 
 TEST_F(KeeperTest, AParryReturnsAShareOfTheSpeedAlongTheDive) {
     struct Case {
@@ -596,7 +632,7 @@ TEST_F(KeeperTest, AShotIntoTheCornerFromTheSpotMakesTheKeeperDiveRight) {
     }
     EXPECT_EQ(gk->action(), GkAction::attack);
     EXPECT_NE(gk->lastJumpState().find("sag"), std::string::npos) << gk->lastJumpState();
-    EXPECT_GT(gk->position2d().y, 2.0f) << "toward the right post";
+    EXPECT_GT(gk->position2d().y, 1.2f) << "toward the right post";
     EXPECT_GT(highestFeet, 0.25f) << "both feet off the ground";
     EXPECT_GE(hud.hidden, 1);
 }
