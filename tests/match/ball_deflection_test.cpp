@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -13,6 +16,9 @@ struct DeflectionCase {
     DeflectionInput in;
     glm::vec3 expected;
 };
+void PrintTo(const DeflectionCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Deflection : public ::testing::TestWithParam<DeflectionCase> {};
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "body_test_support.h"
@@ -131,6 +133,9 @@ struct RunUpCase {
     float targetHeight;
     const char* state;
 };
+void PrintTo(const RunUpCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RunUp : public FieldPlayers, public ::testing::WithParamInterface<RunUpCase> {};
 
@@ -171,6 +176,10 @@ TEST_P(RunUp, StrikesTheBallWithTheFootOfItsState) {
 
     for (int i = 0; i < 120 && shooter->isReady(); ++i) RunFrames(1);
     EXPECT_FALSE(shooter->isReady()) << c.what << ": the kicking foot never reached the ball";
+    // Struck this frame; the ball leaves with the next physics step.
+    engine::Transform* foot =
+        std::string(c.state).ends_with("_L") ? shooter->lfoot : shooter->rfoot;
+    EXPECT_LT(glm::distance(Geom::V2(foot->position()), kFreeKickSpot), 0.75f) << c.what;
     EXPECT_EQ(game->shootings, 1) << c.what;
     EXPECT_EQ(game->state, ShotState::shooting);
     EXPECT_GT(ball->speed(), 10) << c.what << ": the ball was struck";
@@ -203,6 +212,26 @@ TEST_F(FieldPlayers, SetCurrentParksTheShooterItReplaces) {
     EXPECT_EQ(first->position(), glm::vec3(0));
     PlayerController::SetCurrent(nullptr);
     EXPECT_EQ(PlayerController::current, nullptr);
+}
+
+TEST_F(FieldPlayers, MoodsAndWallMovesReachTheirStates) {
+    PlayerController* player = AddWallPlayer(kWallSpot);
+    struct Move {
+        void (PlayerController::*call)();
+        std::initializer_list<std::string_view> states;
+    };
+    for (const Move& move : {Move{&PlayerController::JumpAnim, {"jump_1", "jump_2"}},
+                             Move{&PlayerController::EnjoyAnim, {"sevinme"}},
+                             Move{&PlayerController::SadnessAnim, {"uzuntu_1", "uzuntu_2"}}}) {
+        player->ResetState(kWallSpot);
+        (player->*move.call)();
+        RunFrames(25);
+        EXPECT_TRUE(player->IsCurrentAnim(move.states)) << player->mAnimator->GetCurrentStateName();
+        // A hold of one to four steps of 0.15 s.
+        const float steps = player->animDuration() / 0.15f;
+        EXPECT_NEAR(steps, std::round(steps), 1e-4f);
+        EXPECT_TRUE(std::round(steps) >= 1 && std::round(steps) <= 4) << steps;
+    }
 }
 
 // --- Wall and defender contact ----------------------------------------------------------
@@ -246,6 +275,9 @@ struct GateCase {
     bool alreadyDeflected;
     bool deflects;
 };
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ContactGate : public FieldPlayers, public ::testing::WithParamInterface<GateCase> {};
 
@@ -293,6 +325,9 @@ struct CreditCase {
     int saved;
     int defensiveXp;
 };
+void PrintTo(const CreditCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BlockCredit : public FieldPlayers, public ::testing::WithParamInterface<CreditCase> {};
 
@@ -357,6 +392,9 @@ struct GuardCase {
     glm::vec2 ballAt;
     glm::vec2 expected;  // on the line x = 50, towards the guard point nearest the ball
 };
+void PrintTo(const GuardCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DefenderStart : public Defender, public ::testing::WithParamInterface<GuardCase> {};
 
@@ -465,6 +503,9 @@ struct LungeCase {
     float height;
     const char* state;
 };
+void PrintTo(const LungeCase& c, std::ostream* os) {
+    *os << c.state;
+}
 
 class Lunge : public ::testing::TestWithParam<LungeCase> {};
 
