@@ -165,6 +165,32 @@ TEST_F(BallTest, PointsAlreadyBehindAdvanceOnePerFrame) {
     EXPECT_EQ(aims, (std::vector<int>{2, 3, -1, -1}));
 }
 
+TEST_F(BallTest, OnlyAPathThatLeadsTheHeightsTurnsTheBallUp) {
+    const glm::vec3 start(44, 1.5f, 0);
+    // The second control point is far above the line of the first.
+    const std::vector<glm::vec3> points{
+        start, {46, 1.5f, 0.2f}, {49, 4, 0.6f}, {52, 4, 0.4f}, {56, 2, 0}};
+    for (const bool followHeights : {false, true}) {
+        Place(start);
+        ShootoutInfo info = Path(points, 25);
+        info.yDirectionEnabled = followHeights;
+        ball->Shot(info);
+        float largestJump = 0;
+        float lastRise = ball->velocity().y;
+        for (int frame = 0; frame < 12; ++frame) {
+            RunFrames(1);
+            // Gravity and drag alone change the rise by about 0.2 m/s a frame.
+            largestJump = std::max(largestJump, std::abs(ball->velocity().y - lastRise));
+            lastRise = ball->velocity().y;
+        }
+        if (followHeights) {
+            EXPECT_GT(largestJump, 3) << "the path's heights were not followed";
+        } else {
+            EXPECT_LT(largestJump, 0.3f) << "a low shot lost its own vertical motion";
+        }
+    }
+}
+
 TEST_F(BallTest, ShortPathsAndTouchesLeaveTheFlightToPhysics) {
     const glm::vec3 start(44, 1.5f, 0);
     const std::vector<glm::vec3> five{
@@ -173,16 +199,19 @@ TEST_F(BallTest, ShortPathsAndTouchesLeaveTheFlightToPhysics) {
         const char* what;
         std::vector<glm::vec3> points;
         int touchAfter;  // frames before a player touches it; -1 never
+        bool kickedOn;   // and then kicked straight on, as a keeper clears a caught ball
     };
-    const Case cases[] = {{"two points", {start, {56, 1.6f, 2}}, -1},
-                          {"touched at once", five, 0},
-                          {"touched in flight", five, 5}};
+    const Case cases[] = {{"two points", {start, {56, 1.6f, 2}}, -1, false},
+                          {"touched at once", five, 0, false},
+                          {"touched in flight", five, 5, false},
+                          {"caught and kicked on", five, 3, true}};
     for (const Case& c : cases) {
         Place(start);
         ball->Shot(Path(c.points, 25));
         EXPECT_EQ(ball->isTargetMode(), c.points.size() > 2) << c.what;
         RunFrames(c.touchAfter < 0 ? 0 : c.touchAfter);
         ball->playerCollision = true;
+        if (c.kickedOn) ball->Shot({0.8f, 0, 0.6f}, 20, false, false);
         const float heading = HeadingDegrees(ball->velocity());
         for (int frame = 0; frame < 20; ++frame) {
             RunFrames(1);
