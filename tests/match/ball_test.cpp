@@ -13,6 +13,7 @@
 #include "body_test_support.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
@@ -22,8 +23,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources.h"
+#include "goal_fixture.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
+#include "match/robot_cam.h"
 
 namespace {
 
@@ -397,6 +400,44 @@ TEST_F(BallTest, RaycastPicksTheBallOnScreen) {
     const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(ball->position());
     EXPECT_TRUE(ball->Raycast({screen.x, screen.y}, 0.3f));
     EXPECT_FALSE(ball->Raycast({screen.x + 200, screen.y}, 0.3f));
+}
+
+// The current ball is what the goal net and the camera rig follow, and they let go of it
+// when it goes.
+using BallAtGoal = goal_test::GoalTest;
+
+TEST_F(BallAtGoal, NetAndRigFollowTheCurrentBallAndLetGoOfIt) {
+    engine::Scene& s = ball->scene();
+    engine::Object* rigObject = s.CreateObject("robot cam");
+    rigObject->AddComponent<engine::Animation>();
+    s.CreateObject("eye", rigObject);
+    RobotCam* rig = rigObject->AddComponent<RobotCam>();
+    ASSERT_EQ(RobotCam::current, rig);
+
+    Ball* other = Ball::Create(s, 4, true);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(cloth().sphereCount(), 1);
+    EXPECT_EQ(rig->eyeTarget, &other->transform());
+    // Shot into the net, the new ball's skin is what the net feels.
+    other->SetKinematic(true);
+    other->SetPosition({44, Ball::radius, 1});
+    Run(1);
+    other->Shot(glm::normalize(glm::vec3(11, 1.3f, 0)), 25, false, false);
+    float bulge = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(1);
+        for (int i = 0; i < cloth().pointCount(); ++i) {
+            bulge = std::max(bulge, glm::distance(cloth().position(i), cloth().restPosition(i)));
+        }
+    }
+    EXPECT_GT(bulge, 0.1f);
+
+    Ball::Destroy(other, true);
+    Run(1);
+    EXPECT_EQ(cloth().sphereCount(), 0) << "the net still holds a ball that has gone";
+    EXPECT_EQ(rig->eyeTarget, nullptr);
+    EXPECT_EQ(Ball::current, nullptr);
+    Run(20);
 }
 
 }  // namespace
