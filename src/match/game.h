@@ -137,6 +137,8 @@ class Game : public engine::Component {
     void PlaySound(const engine::AudioClipRef& clip, bool loop);
 
   protected:
+    // Registers this controller as the current one.
+    void Awake() override;
     void OnDestroy() override;
 
   private:
@@ -156,6 +158,11 @@ class Game : public engine::Component {
     glm::vec3 _dribblingDirection{0};
     BezierInfo _bezierInfo;
     std::vector<glm::vec3> _bezierPoints;
+
+    // The phases of one InputLoop frame.
+    void BeginTouch(const glm::vec3& pointer, const Ball& ball);
+    void ContinueTouch(const glm::vec3& pointer);
+    void EndTouch(const glm::vec3& pointer, const Ball& ball);
 
     std::map<Pointer, engine::Object*> _pointers;
     float _zRotation = 0;
