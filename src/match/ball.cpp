@@ -216,6 +216,8 @@ void Ball::Shot(const glm::vec3& shotDirection, float shotSpeed, bool isDribblin
         PlayKickSound();
         _shotSoundTime = now;
     }
+    // A new kick ends any earlier path, also one a keeper's catch only held up.
+    _isTargetMode = false;
     _useUpRotation = false;
     playerCollision = false;
     targetCollision = false;
@@ -233,12 +235,12 @@ void Ball::Shot(const glm::vec3& shotDirection, float shotSpeed, bool isDribblin
 }
 
 void Ball::Shot(const ShootoutInfo& info) {
+    const glm::vec3 towards = info.points.size() > 1 ? info.points[1] : position();
+    Shot(Geom::Normalize(towards - position()), info.speed, false, true);
     _targetPointId = 1;
     _targetPoints.assign(info.points.begin(), info.points.end());
     _isTargetMode = _targetPoints.size() > 2;
     _yDirectionEnabled = info.yDirectionEnabled;
-    const glm::vec3 towards = _targetPoints.size() > 1 ? _targetPoints[1] : position();
-    Shot(Geom::Normalize(towards - position()), info.speed, false, true);
 }
 
 bool Ball::Raycast(const glm::vec2& screenPoint, float sphereRadius) const {

@@ -42,9 +42,13 @@ class Ball : public BaseObject {
     bool targetCollision = false;
     float shotStartTime = 0;
 
-    // Instantiates "objects/ball" into the given scene with the skin "textures/ball_<skinID>".
+    // Instantiates "objects/ball" into the given scene with the skin "textures/ball_<skinID>";
+    // null (logged) when the template is missing. The ball rests, kinematic, until kicked.
     static Ball* Create(engine::Scene& scene, int skinID, bool isCurrent);
+    // Also aims the camera rig's eye at the ball and makes the goal net feel it.
     static void SetCurrent(Ball* ball);
+    // Ball, skin and shadow go at the end of the frame. However a ball goes, it leaves the
+    // registry, stops being current and is let go by the net and the camera rig.
     static void Destroy(Ball* ball, bool remove);
     static void DestroyAll();
     // Forgets the registry without destroying (the scene that held the balls has gone).

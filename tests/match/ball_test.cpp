@@ -13,6 +13,7 @@
 #include "body_test_support.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
@@ -22,8 +23,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources.h"
+#include "goal_fixture.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
+#include "match/robot_cam.h"
 
 namespace {
 
@@ -165,6 +168,32 @@ TEST_F(BallTest, PointsAlreadyBehindAdvanceOnePerFrame) {
     EXPECT_EQ(aims, (std::vector<int>{2, 3, -1, -1}));
 }
 
+TEST_F(BallTest, OnlyAPathThatLeadsTheHeightsTurnsTheBallUp) {
+    const glm::vec3 start(44, 1.5f, 0);
+    // The second control point is far above the line of the first.
+    const std::vector<glm::vec3> points{
+        start, {46, 1.5f, 0.2f}, {49, 4, 0.6f}, {52, 4, 0.4f}, {56, 2, 0}};
+    for (const bool followHeights : {false, true}) {
+        Place(start);
+        ShootoutInfo info = Path(points, 25);
+        info.yDirectionEnabled = followHeights;
+        ball->Shot(info);
+        float largestJump = 0;
+        float lastRise = ball->velocity().y;
+        for (int frame = 0; frame < 12; ++frame) {
+            RunFrames(1);
+            // Gravity and drag alone change the rise by about 0.2 m/s a frame.
+            largestJump = std::max(largestJump, std::abs(ball->velocity().y - lastRise));
+            lastRise = ball->velocity().y;
+        }
+        if (followHeights) {
+            EXPECT_GT(largestJump, 3) << "the path's heights were not followed";
+        } else {
+            EXPECT_LT(largestJump, 0.3f) << "a low shot lost its own vertical motion";
+        }
+    }
+}
+
 TEST_F(BallTest, ShortPathsAndTouchesLeaveTheFlightToPhysics) {
     const glm::vec3 start(44, 1.5f, 0);
     const std::vector<glm::vec3> five{
@@ -173,16 +202,19 @@ TEST_F(BallTest, ShortPathsAndTouchesLeaveTheFlightToPhysics) {
         const char* what;
         std::vector<glm::vec3> points;
         int touchAfter;  // frames before a player touches it; -1 never
+        bool kickedOn;   // and then kicked straight on, as a keeper clears a caught ball
     };
-    const Case cases[] = {{"two points", {start, {56, 1.6f, 2}}, -1},
-                          {"touched at once", five, 0},
-                          {"touched in flight", five, 5}};
+    const Case cases[] = {{"two points", {start, {56, 1.6f, 2}}, -1, false},
+                          {"touched at once", five, 0, false},
+                          {"touched in flight", five, 5, false},
+                          {"caught and kicked on", five, 3, true}};
     for (const Case& c : cases) {
         Place(start);
         ball->Shot(Path(c.points, 25));
         EXPECT_EQ(ball->isTargetMode(), c.points.size() > 2) << c.what;
         RunFrames(c.touchAfter < 0 ? 0 : c.touchAfter);
         ball->playerCollision = true;
+        if (c.kickedOn) ball->Shot({0.8f, 0, 0.6f}, 20, false, false);
         const float heading = HeadingDegrees(ball->velocity());
         for (int frame = 0; frame < 20; ++frame) {
             RunFrames(1);
@@ -368,6 +400,44 @@ TEST_F(BallTest, RaycastPicksTheBallOnScreen) {
     const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(ball->position());
     EXPECT_TRUE(ball->Raycast({screen.x, screen.y}, 0.3f));
     EXPECT_FALSE(ball->Raycast({screen.x + 200, screen.y}, 0.3f));
+}
+
+// The current ball is what the goal net and the camera rig follow, and they let go of it
+// when it goes.
+using BallAtGoal = goal_test::GoalTest;
+
+TEST_F(BallAtGoal, NetAndRigFollowTheCurrentBallAndLetGoOfIt) {
+    engine::Scene& s = ball->scene();
+    engine::Object* rigObject = s.CreateObject("robot cam");
+    rigObject->AddComponent<engine::Animation>();
+    s.CreateObject("eye", rigObject);
+    RobotCam* rig = rigObject->AddComponent<RobotCam>();
+    ASSERT_EQ(RobotCam::current, rig);
+
+    Ball* other = Ball::Create(s, 4, true);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(cloth().sphereCount(), 1);
+    EXPECT_EQ(rig->eyeTarget, &other->transform());
+    // Shot into the net, the new ball's skin is what the net feels.
+    other->SetKinematic(true);
+    other->SetPosition({44, Ball::radius, 1});
+    Run(1);
+    other->Shot(glm::normalize(glm::vec3(11, 1.3f, 0)), 25, false, false);
+    float bulge = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(1);
+        for (int i = 0; i < cloth().pointCount(); ++i) {
+            bulge = std::max(bulge, glm::distance(cloth().position(i), cloth().restPosition(i)));
+        }
+    }
+    EXPECT_GT(bulge, 0.1f);
+
+    Ball::Destroy(other, true);
+    Run(1);
+    EXPECT_EQ(cloth().sphereCount(), 0) << "the net still holds a ball that has gone";
+    EXPECT_EQ(rig->eyeTarget, nullptr);
+    EXPECT_EQ(Ball::current, nullptr);
+    Run(20);
 }
 
 }  // namespace
