@@ -259,7 +259,7 @@ TEST_F(FieldPlayers, AStillWallPlayerMirrorsTheBallAtThirtyDegrees) {
 TEST_F(FieldPlayers, AMovingWallPlayerPushesTheBallAlongHisMotion) {
     PlayerController* wall = AddWallPlayer(kWallSpot);
     wall->Go(kWallSpot + glm::vec2(0, 3), 1, 0.5f, 1, 1);
-    // The shot meets his hanging arm first: the leg behind it must still block.
+    // The shot meets his hanging arm and his leg at once: the leg must block it.
     Fly(kShotFrom, glm::vec3(40, 0, 6));
     ASSERT_TRUE(RunUntilDeflected(40));
     const glm::vec3 reversed = -glm::normalize(glm::vec3(40, 0, 6));
