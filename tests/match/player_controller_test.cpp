@@ -9,14 +9,13 @@
 
 #include "body_test_support.h"
 #include "content/players/footballer.h"
+#include "content/sounds/register.h"
 #include "content/textures/register.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/time.h"
 #include "match/ball.h"
 #include "match/direction_sets.h"
@@ -56,26 +55,28 @@ std::shared_ptr<DataTeam> BlueKit() {
 
 class FieldPlayers : public body_test::SceneLoop {
   protected:
-    static void SetUpTestSuite() { RegisterTextureGenerators(); }
+    static void SetUpTestSuite() {
+        RegisterTextureGenerators();
+        Sounds::RegisterSoundGenerators();
+        RegisterBallTemplate();
+    }
 
     void SetUp() override {
         loop->SetPhysics(&physics);
         Vector::Initialize();
+        Ball::ClearRegistry();
         MatchHud::current = &hud;
         Game::mode = GameMode::freeKick;
         Build([&](engine::Scene& s) {
             scene = &s;
-            game = s.CreateObject("game")->AddComponent<TestGame>();
             s.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
-                ballPhysics.grass;
+                engine::BallPhysics().grass;
+            game = s.CreateObject("game")->AddComponent<TestGame>();
             s.CreateObject("goal")->AddComponent<Goal>();
-            engine::Object* b = s.CreateObject("ball");
-            b->transform().SetPosition(Geom::V3(kFreeKickSpot, Ball::radius));
-            auto* collider = b->AddComponent<engine::SphereCollider>();
-            ballBody = b->AddComponent<engine::Rigidbody>();
-            ballPhysics.ApplyTo(*ballBody, *collider);
-            ball = b->AddComponent<Ball>();
+            ball = Ball::Create(s, 1, true);
         });
+        ASSERT_NE(ball, nullptr);
+        ball->ResetState(kFreeKickSpot);
         game->shooter = Shooter::pc;
     }
     void TearDown() override {
@@ -104,7 +105,7 @@ class FieldPlayers : public body_test::SceneLoop {
     // The ball put at a point with a velocity, as a shot in flight.
     void Fly(glm::vec3 from, glm::vec3 velocity) {
         ball->SetPosition(from);
-        ball->SetVelocity(velocity);
+        ball->Shot(Geom::Normalize(velocity), glm::length(velocity), false, false);
         game->state = ShotState::shooting;
     }
     // Frames until the ball has been deflected; false if it never was.
@@ -114,13 +115,11 @@ class FieldPlayers : public body_test::SceneLoop {
     }
 
     engine::Physics physics;
-    engine::BallPhysics ballPhysics;
     HudSpy hud;
     engine::Scene* scene = nullptr;
     Team team{BlueKit()};
     TestGame* game = nullptr;
     Ball* ball = nullptr;
-    engine::Rigidbody* ballBody = nullptr;
 };
 
 // --- The shooter's run-up ---------------------------------------------------------------
@@ -260,6 +259,7 @@ TEST_F(FieldPlayers, AStillWallPlayerMirrorsTheBallAtThirtyDegrees) {
 TEST_F(FieldPlayers, AMovingWallPlayerPushesTheBallAlongHisMotion) {
     PlayerController* wall = AddWallPlayer(kWallSpot);
     wall->Go(kWallSpot + glm::vec2(0, 3), 1, 0.5f, 1, 1);
+    // The shot meets his hanging arm and his leg at once: the leg must block it.
     Fly(kShotFrom, glm::vec3(40, 0, 6));
     ASSERT_TRUE(RunUntilDeflected(40));
     const glm::vec3 reversed = -glm::normalize(glm::vec3(40, 0, 6));
@@ -374,17 +374,14 @@ constexpr glm::vec2 kDefenderLine{50, 0};
 class Defender : public FieldPlayers {
   protected:
     PlayerController* AddDefender(glm::vec2 ballAt) {
-        ball->SetPosition(Geom::V3(ballAt, Ball::radius));
+        ball->ResetState(ballAt);
         PlayerController* defender = AddPlayer("defender");
         defender->isDefencePlayer = true;
         defender->ResetState(kDefenderLine);
         return defender;
     }
     // The ball dribbled to a point, at rest there.
-    void DribbleTo(glm::vec2 at) {
-        ball->SetPosition(Geom::V3(at, Ball::radius));
-        ball->SetVelocity(glm::vec3(0));
-    }
+    void DribbleTo(glm::vec2 at) { ball->ResetState(at); }
 };
 
 struct GuardCase {
