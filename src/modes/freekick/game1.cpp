@@ -6,9 +6,12 @@
 
 #include "competition/league.h"
 #include "core/app.h"
+#include "engine/animation/animator.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderable.h"
+#include "engine/scene.h"
 #include "match/area.h"
 #include "match/ball.h"
 #include "match/camera_controller.h"
@@ -40,7 +43,7 @@ std::string Lower(std::string text) {
 
 void ShowRenderers(engine::Transform* root, bool show) {
     if (!root) return;
-    for (engine::Renderable* r : root->object().GetComponentsInChildren<engine::Renderable>())
+    for (engine::Renderable* r : root->owner().GetComponentsInChildren<engine::Renderable>())
         r->enabled = show;
 }
 
@@ -51,7 +54,7 @@ Menu_Oyun* Game1::menu() {
 }
 
 void Game1::Awake() {
-    current = this;
+    Game::Awake();
     RegisterCall("StartRivalShot", [this] { StartRivalShot(); });
     RegisterCall("DoShowControls", [this] { DoShowControls(); });
     RegisterCall("DoUpdateActions", [this] { DoUpdateActions(); });
@@ -66,7 +69,7 @@ void Game1::Start() {
 void Game1::Initialize() {
     Game::Initialize();
     if (CameraController* c = cam()) c->Initialize();
-    Ball::Create(scene(), Geom::Randomize(1, 6), true);
+    Ball::Create(engine::Component::scene(), Geom::Randomize(1, 6), true);
     if (Goal* g = goal()) g->SetTexture(Geom::Randomize(1, 4));
     if (StadiumController* stadium = StadiumController::current) {
         stadium->PlayBGSound();
@@ -120,14 +123,14 @@ void Game1::StartGame() {
         _dribblingArea.name = "dribbling area";
         for (int i = 0; i < 4 && dribblingArea; ++i) {
             const std::string corner = "point" + std::to_string(i);
-            if (engine::Object* point = dribblingArea->object().FindChild(corner))
+            if (engine::Object* point = dribblingArea->owner().FindChild(corner))
                 _dribblingArea.points.push_back(Geom::V2(point->transform().position()));
             else
                 engine::log::Warning("Game1: the dribbling area has no " + corner);
         }
     } else {
         for (engine::Transform** area : {&dribblingArea, &defensiveArea}) {
-            if (*area) engine::Destroy(&(*area)->object());
+            if (*area) engine::Destroy(&(*area)->owner());
             *area = nullptr;
         }
     }
@@ -150,10 +153,9 @@ void Game1::ResetStates() {
         engine::log::Warning("Game1: the sides are not built; no turn to set up");
         return;
     }
-    const MatchRules::EndCheck end =
-        MatchRules::CheckMatchEnd(_extraTime, {homeTeam->shotCount, homeTeam->score},
-                                  {awayTeam->shotCount, awayTeam->score}, matchMode,
-                                  match ? match->phase : Phase::none);
+    const MatchRules::EndCheck end = MatchRules::CheckMatchEnd(
+        _extraTime, {homeTeam->shotCount, homeTeam->score}, {awayTeam->shotCount, awayTeam->score},
+        matchMode, match ? match->phase : Phase::none);
     if (end == MatchRules::EndCheck::end) {
         DoGameEnd();
         return;
@@ -202,7 +204,8 @@ void Game1::ResetStates() {
 
 void Game1::ChangeShooter() {
     const PlayerController* last = PlayerController::current;
-    Team& shooting = MatchRules::NextShootingSide(last ? last->team : nullptr, *homeTeam, *awayTeam);
+    Team& shooting =
+        MatchRules::NextShootingSide(last ? last->team : nullptr, *homeTeam, *awayTeam);
     Team& keeping = &shooting == homeTeam.get() ? *awayTeam : *homeTeam;
     GkController::SetCurrent(keeping.gkPlayer);
     PlayerController::SetCurrent(shooting.GetNextShooter());
@@ -223,7 +226,6 @@ void Game1::DoGameEnd() {
         hud->StopTimer();
         hud->Close();
     }
-    ClosePauseScreen();
     if (Menu_MacSonu::current) Menu_MacSonu::current->Show();
     if (StadiumController* stadium = StadiumController::current) {
         stadium->PlayEndSound();
@@ -408,6 +410,19 @@ void Game1::OnResume() {}
 
 void Game1::SetDribblingAreaColor(const glm::vec4& color) {
     if (!dribblingArea) return;
-    for (auto* line : dribblingArea->object().GetComponentsInChildren<engine::LineRenderer>())
+    for (auto* line : dribblingArea->owner().GetComponentsInChildren<engine::LineRenderer>())
         line->color = color;
+}
+
+SetPieceLayout::GoalPosts Game1::goalPosts() const {
+    const Goal fallback;
+    const Goal& g = Goal::current ? *Goal::current : fallback;
+    return {g.center, g.left, g.right};
+}
+
+void Game1::DestroyCrowd() {
+    for (const char* part : {"crowd bodies", "crowd heads"}) {
+        // A destroyed object is no longer found, so this ends.
+        while (engine::Object* crowd = engine::Scenes::Find(part)) engine::Destroy(crowd);
+    }
 }

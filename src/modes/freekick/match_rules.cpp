@@ -20,7 +20,7 @@ EndCheck CheckMatchEnd(bool extraTime, SideTally home, SideTally away, MatchMode
                        Phase phase) {
     if (extraTime) {
         return home.shots == away.shots && home.score != away.score ? EndCheck::end
-                                                                     : EndCheck::playOn;
+                                                                    : EndCheck::playOn;
     }
     if (home.shots != kShotsPerSide || away.shots != kShotsPerSide) return EndCheck::playOn;
     return CheckExtraTime(matchMode, phase, home.score, away.score) ? EndCheck::suddenDeath

@@ -48,8 +48,7 @@ PenaltyDraw DrawPenalty(GameLevel level) {
 
 glm::vec3 PenaltyEnd(const SetPieceLayout::GoalPosts& goal, PenaltyDraw draw) {
     const float side = draw.toLeft ? 1.0f : -1.0f;
-    return Geom::V3(Geom::MovePoint(goal.center, goal.left, side * draw.b / 10.0f),
-                    draw.c / 10.0f);
+    return Geom::V3(Geom::MovePoint(goal.center, goal.left, side * draw.b / 10.0f), draw.c / 10.0f);
 }
 
 DribbleRange DribbleRangeFor(GameLevel level) {

@@ -60,7 +60,6 @@ struct DribbleTargets {
     glm::vec3 nearCorner{0};
     glm::vec3 farCorner{0};
 };
-DribbleTargets DribbleEnds(glm::vec2 ball, const SetPieceLayout::GoalPosts& goal,
-                           DribbleDraw draw);
+DribbleTargets DribbleEnds(glm::vec2 ball, const SetPieceLayout::GoalPosts& goal, DribbleDraw draw);
 
 }  // namespace RivalAim
