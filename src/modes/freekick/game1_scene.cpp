@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources.h"
 #include "match/area.h"
+#include "match/ball.h"
 #include "match/camera_controller.h"
 #include "match/camera_points.h"
 #include "match/goal_setup.h"
@@ -69,6 +70,8 @@ Game1* AddController(engine::Scene& scene) {
     game->defensiveArea = Found(scene, "defensive area");
     if (!engine::Templates::Find(kDribblingTutorial)) RegisterSceneTemplates();
     game->dribblingTutorial = engine::Templates::Find(kDribblingTutorial);
+    // The controller makes its ball from the template when the match starts.
+    if (!engine::Templates::Find(Ball::kTemplatePath)) RegisterBallTemplate();
     return game;
 }
 
