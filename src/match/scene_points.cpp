@@ -7,6 +7,8 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/object_template.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "match/real_time_zone.h"
@@ -15,10 +17,18 @@ namespace {
 
 using nlohmann::json;
 
+struct Sprite {
+    std::string texture;
+    glm::vec2 size{1};
+    bool flat = false;
+};
+
 struct Node {
     std::string name;
     glm::vec3 position{0};
-    bool sprite = false;
+    std::optional<glm::vec3> rotation;
+    std::optional<Sprite> sprite;
+    std::optional<float> outlineWidth;
     std::optional<int> zoneLevel;
     std::vector<Node> points;
 };
@@ -45,6 +55,37 @@ class Parser {
         return std::nullopt;
     }
 
+    std::optional<glm::vec3> Vec3(const json& value, const std::string& at) {
+        if (!value.is_array() || value.size() != 3) return Fail(at, "is not three numbers");
+        glm::vec3 v(0);
+        for (size_t i = 0; i < 3; ++i) {
+            if (!value[i].is_number()) return Fail(at, "is not three numbers");
+            v[int(i)] = value[i].get<float>();
+        }
+        return v;
+    }
+
+    // true, or {"texture": path, "size": [w, h], "flat": bool}.
+    std::optional<Sprite> ParseSprite(const json& value, const std::string& at) {
+        if (value.is_boolean() && value.get<bool>()) return Sprite{};
+        if (!value.is_object()) return Fail(at, "is not true or a sprite");
+        Sprite sprite;
+        for (const auto& [field, v] : value.items()) {
+            const std::string where = at + "." + field;
+            if (field == "texture" && v.is_string()) {
+                sprite.texture = v.get<std::string>();
+            } else if (field == "size" && v.is_array() && v.size() == 2 && v[0].is_number() &&
+                       v[1].is_number()) {
+                sprite.size = {v[0].get<float>(), v[1].get<float>()};
+            } else if (field == "flat" && v.is_boolean()) {
+                sprite.flat = v.get<bool>();
+            } else {
+                return Fail(where, "is not a texture path, two sizes or a flat flag");
+            }
+        }
+        return sprite;
+    }
+
     std::optional<Node> Parse(const json& j, const std::string& key) {
         if (!j.is_object()) return Fail(key, "is not an object");
         Node node;
@@ -55,14 +96,21 @@ class Parser {
             const std::string at = key + "." + field;
             if (field == "name") continue;
             if (field == "position") {
-                if (!value.is_array() || value.size() != 3) return Fail(at, "is not three numbers");
-                for (size_t i = 0; i < 3; ++i) {
-                    if (!value[i].is_number()) return Fail(at, "is not three numbers");
-                    node.position[int(i)] = value[i].get<float>();
-                }
+                std::optional<glm::vec3> position = Vec3(value, at);
+                if (!position) return std::nullopt;
+                node.position = *position;
+            } else if (field == "rotation") {
+                node.rotation = Vec3(value, at);
+                if (!node.rotation) return std::nullopt;
             } else if (field == "sprite") {
-                if (!value.is_boolean()) return Fail(at, "is not true or false");
-                node.sprite = value.get<bool>();
+                if (value.is_boolean() && !value.get<bool>()) continue;
+                node.sprite = ParseSprite(value, at);
+                if (!node.sprite) return std::nullopt;
+            } else if (field == "outline") {
+                if (!value.is_object() || !value.contains("width") || !value["width"].is_number() ||
+                    value.size() != 1)
+                    return Fail(at, "is not {\"width\": number}");
+                node.outlineWidth = value["width"].get<float>();
             } else if (field == "zone") {
                 if (!value.is_object()) return Fail(at, "is not an object");
                 node.zoneLevel = 0;
@@ -83,36 +131,102 @@ class Parser {
     }
 };
 
-engine::Object* Build(engine::Scene& scene, const Node& node, engine::Object* parent) {
-    engine::Object* object = scene.CreateObject(node.name, parent);
-    object->transform().SetLocalPosition(node.position);
-    if (node.sprite) object->AddComponent<engine::SpriteRenderer>();
-    for (const Node& child : node.points) Build(scene, child, object);
+// Lifted off the grass so the outline is not lost in it.
+constexpr float kOutlineLift = 0.02f;
+
+void AddSprite(engine::Object& object, const Sprite& sprite) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    if (!sprite.texture.empty()) renderer->sprite = engine::resources::LoadTexture(sprite.texture);
+    renderer->size = sprite.size;
+    // A flat sprite lies in the object's xy plane; the node's rotation lays it down.
+    renderer->faceCamera = !sprite.flat;
+}
+
+// The outline runs through the children's positions, closed, drawn on the ground.
+void AddOutline(engine::Object& object, const Node& node, float width) {
+    auto* line = object.AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->loop = true;
+    line->width = width;
+    line->alignment = engine::LineRenderer::Alignment::Ground;
+    for (const Node& child : node.points)
+        line->points.push_back(child.position + glm::vec3(0, kOutlineLift, 0));
+}
+
+void Fill(engine::Object& object, const Node& node) {
+    object.transform().SetLocalPosition(node.position);
+    if (node.rotation) object.transform().SetLocalEulerAngles(*node.rotation);
+    if (node.sprite) AddSprite(object, *node.sprite);
+    if (node.outlineWidth) AddOutline(object, node, *node.outlineWidth);
+    for (const Node& child : node.points)
+        Fill(*object.scene().CreateObject(child.name, &object), child);
     // Last, so a zone wakes with its markers in place.
-    if (node.zoneLevel) object->AddComponent<RealTimeZone>()->level = *node.zoneLevel;
-    return object;
+    if (node.zoneLevel) object.AddComponent<RealTimeZone>()->level = *node.zoneLevel;
+}
+
+std::optional<json> ReadRoot(std::string_view text, Parser& parser) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        parser.error = "is not JSON";
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        parser.error = "objects is missing";
+        return std::nullopt;
+    }
+    return root;
 }
 
 }  // namespace
 
 std::vector<engine::Object*> BuildScenePoints(engine::Scene& scene, std::string_view text,
                                               std::string_view where) {
-    const json root = json::parse(text, nullptr, false);
     Parser parser;
     std::optional<std::vector<Node>> nodes;
-    if (root.is_discarded())
-        parser.error = "is not JSON";
-    else if (!root.is_object() || !root.contains("objects"))
-        parser.error = "objects is missing";
-    else
-        nodes = parser.Nodes(root["objects"], "objects");
+    if (std::optional<json> root = ReadRoot(text, parser)) {
+        if (!root->contains("objects"))
+            parser.error = "objects is missing";
+        else
+            nodes = parser.Nodes((*root)["objects"], "objects");
+    }
     if (!nodes) {
         engine::log::Warning("scene points: " + std::string(where) + ": " + parser.error);
         return {};
     }
     std::vector<engine::Object*> roots;
-    for (const Node& node : *nodes) roots.push_back(Build(scene, node, nullptr));
+    for (const Node& node : *nodes) {
+        engine::Object* object = scene.CreateObject(node.name);
+        Fill(*object, node);
+        roots.push_back(object);
+    }
     return roots;
+}
+
+int RegisterSceneTemplates(std::string_view text, std::string_view where) {
+    Parser parser;
+    std::optional<std::vector<Node>> nodes;
+    if (std::optional<json> root = ReadRoot(text, parser)) {
+        // A point set without templates has none to register.
+        if (!root->contains("templates")) return 0;
+        nodes = parser.Nodes((*root)["templates"], "templates");
+    }
+    if (!nodes) {
+        engine::log::Warning("scene templates: " + std::string(where) + ": " + parser.error);
+        return 0;
+    }
+    for (const Node& node : *nodes) {
+        engine::Templates::Register(node.name, [node](engine::Object& root) { Fill(root, node); });
+    }
+    return int(nodes->size());
+}
+
+int RegisterSceneTemplates(std::string_view path) {
+    const std::optional<std::string> text = engine::resources::LoadText(path);
+    if (!text) {
+        engine::log::Warning("scene templates: no resource " + std::string(path));
+        return 0;
+    }
+    return RegisterSceneTemplates(*text, path);
 }
 
 std::vector<engine::Object*> LoadScenePoints(engine::Scene& scene, std::string_view path) {

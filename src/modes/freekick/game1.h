@@ -7,6 +7,9 @@
 
 #include "match/area2d.h"
 #include "match/game.h"
+#include "modes/freekick/set_piece_layout.h"
+
+class Menu_Oyun;
 
 class Game1 : public Game {
   public:
@@ -60,6 +63,17 @@ class Game1 : public Game {
     void Update() override;
 
   private:
+    // The match HUD; null in a scene without one.
+    static Menu_Oyun* menu();
+    SetPieceLayout::GoalPosts goalPosts() const;
+    // Every computer shot: a straight path from the ball to the end point.
+    void MakeRivalShot(const glm::vec3& endPoint);
+    // The camera trails the dribbled ball unless it is already moving.
+    void TraceBall();
+    void SetDribblingAreaColor(const glm::vec4& color);
+    // The stadium's spectators, which a phone need not keep drawing once the match is over.
+    static void DestroyCrowd();
+
     bool _extraTime = false;
     Area2D _dribblingArea;
     engine::Object* _dribblingTutorial = nullptr;
