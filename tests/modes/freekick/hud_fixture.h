@@ -9,7 +9,6 @@
 
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
-#include "data/data_manager.h"
 #include "data/squads.h"
 #include "engine/app_loop.h"
 #include "engine/gui/image.h"
@@ -20,6 +19,7 @@
 #include "engine/time.h"
 #include "match/game.h"
 #include "match/team.h"
+#include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/match_hud_builder.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_paused.h"
@@ -46,13 +46,7 @@ class HudTest : public ::testing::Test {
     // The scene loads here, not in the constructor, so that fixtures may add to Build.
     void SetUp() override {
         Game::mode = GameMode::penalty;
-        Game::matchMode = MatchMode::friendly;
-        auto match = std::make_shared<DataMatch>();
-        match->team1 = DataManager::CreateTeam(kHomeId);
-        match->team2 = DataManager::CreateTeam(kAwayId);
-        Game::match = match;
-        User.SetupTeam(match->team1, nullptr);
-        Rival.SetupTeam(match->team2);
+        ASSERT_TRUE(SetupFriendly(kHomeId, kAwayId, true));
 
         engine::LoopSettings settings;
         settings.fixedFrameDelta = kDt;
