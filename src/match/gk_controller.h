@@ -24,6 +24,7 @@ class GkController : public BasePlayerController {
     void EnjoyAnim();
     void ReadyAnim();
     void SelectArea(const Area2D* area) { _selArea = area; }
+    const Area2D* selectedArea() const { return _selArea; }
     bool isReady() const { return _isReady; }
     GkAction action() const { return _action; }
     void SetAction(GkAction value) { _action = value; }

@@ -6,6 +6,7 @@
 #include "content/players/footballer_mesh.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
+#include "engine/object_template.h"
 #include "engine/physics/box_collider.h"
 
 namespace Players {
@@ -49,21 +50,33 @@ const char* ControllerPath(Role role) {
 
 engine::Object* CreateFootballer(engine::Scene& scene, const std::string& name, Role role,
                                  engine::Object* parent) {
+    if (!engine::animations::LoadSkeleton(kSkeletonPath)) return nullptr;
+    engine::Object* player = scene.CreateObject(name, parent);
+    BuildFootballer(*player, role);
+    return player;
+}
+
+bool BuildFootballer(engine::Object& player, Role role) {
     const engine::SkeletonRef skeleton = engine::animations::LoadSkeleton(kSkeletonPath);
-    if (!skeleton) return nullptr;
+    if (!skeleton) return false;
     static const engine::MeshRef mesh = BuildFootballerMesh(*skeleton);
 
-    engine::Object* player = scene.CreateObject(name, parent);
-    AddBones(scene, *player, *skeleton);
-    auto* animator = player->AddComponent<engine::Animator>(skeleton);
+    engine::Scene& scene = player.scene();
+    AddBones(scene, player, *skeleton);
+    auto* animator = player.AddComponent<engine::Animator>(skeleton);
     animator->computeSkinning = true;
     if (engine::AnimatorControllerRef controller =
             engine::animations::LoadController(ControllerPath(role))) {
         animator->SetController(std::move(controller));
     }
-    engine::Object* body = scene.CreateObject(kBodyName, player);
+    engine::Object* body = scene.CreateObject(kBodyName, &player);
     body->AddComponent<engine::SkinnedMeshRenderer>(mesh, BodyMaterials());
-    return player;
+    return true;
+}
+
+void RegisterPlayerTemplate() {
+    engine::Templates::Register(kPlayerTemplate,
+                                [](engine::Object& root) { BuildFootballer(root, Role::Field); });
 }
 
 engine::SkinnedMeshRenderer* BodyRenderer(engine::Object* footballer) {

@@ -23,6 +23,14 @@ const char* ControllerPath(Role role);
 // Null when the skeleton cannot be read. The mesh is built once and shared by every body.
 engine::Object* CreateFootballer(engine::Scene& scene, const std::string& name, Role role,
                                  engine::Object* parent = nullptr);
+// Makes an existing object a footballer (an object template's root); false, leaving it
+// empty, when the skeleton cannot be read.
+bool BuildFootballer(engine::Object& player, Role role);
+
+// The body template of every player in a match.
+constexpr const char* kPlayerTemplate = "objects/player";
+// Registers kPlayerTemplate: a field player's body, whose controller Setup replaces.
+void RegisterPlayerTemplate();
 
 // The body's renderer under a footballer (or the body itself); null if none.
 engine::SkinnedMeshRenderer* BodyRenderer(engine::Object* footballer);

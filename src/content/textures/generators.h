@@ -3,7 +3,9 @@
 // "flags/es") and answers nothing for a name it does not know, except where noted.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/resources.h"
 
@@ -39,5 +41,8 @@ std::optional<engine::Image> GenerateBoard(std::string_view name);
 std::optional<engine::Image> GenerateStarIcon(std::string_view kind);
 // "gui/panel", "gui/button", "gui/button_pressed" and the "gui/icon_..." set; sizes in gui_art.cpp.
 std::optional<engine::Image> GenerateGuiArt(std::string_view name);
+// The match HUD's part of "gui/": banners, defence controls, XP badges; sizes in hud_art.cpp.
+std::optional<engine::Image> GenerateHudArt(std::string_view name);
+std::vector<std::string> HudArtPaths();
 
 }  // namespace Textures

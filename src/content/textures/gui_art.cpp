@@ -120,7 +120,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
         return canvas.ToImage();
     }
     auto painter = IconPainters().find(name);
-    if (painter == IconPainters().end()) return std::nullopt;
+    if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);
     painter->second(canvas);
     return canvas.ToImage();

@@ -95,5 +95,6 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
         "gui/button",        "gui/button_pressed", "gui/icon_back",      "gui/icon_next",
         "gui/icon_settings", "gui/icon_sound_on",  "gui/icon_sound_off", "gui/icon_lock",
         "gui/icon_up",       "gui/icon_down",      "gui/icon_fix",       "gui/icon_cup"};
+    for (std::string& path : Textures::HudArtPaths()) paths["gui"].push_back(std::move(path));
     return paths;
 }
