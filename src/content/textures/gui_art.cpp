@@ -1,12 +1,18 @@
 // Menu art in the menu palette. Panels and buttons are drawn for nine-slice scaling with 16 px
 // corners: gui/panel 64x64, gui/button and gui/button_pressed 128x48. Icons are 64x64, white
 // (tintable) except the standings arrows, which carry their meaning in colour. The strength
-// stars (icons/star_*) are 64x64.
+// stars (icons/star_*) are 64x64; the strength rows gui/stars_left_N and gui/stars_right_N
+// (N 0 to 5) are 200x40 rows of five, filled from that end. gui/glow (256x256) is a soft white
+// spot to tint, gui/icon_ball a white ball with grey panels that tints well.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "content/textures/generators.h"
 #include "content/textures/motifs.h"
@@ -83,8 +89,47 @@ void Arrow(Canvas& canvas, bool up) {
                 up ? Menu::accent : Menu::alert);
 }
 
+void Ball(Canvas& canvas) {
+    DrawBall(canvas, {32, 32}, 58, Menu::white, {0.36f, 0.38f, 0.42f, 1});
+}
+
 void Fixed(Canvas& canvas) {
     canvas.Fill(RoundedRect({12, 26, 52, 38}, 6), Menu::muted);
+}
+
+// A gold star filled to fill (0 to 1) from its left, or from its right when mirrored.
+void PaintStar(Canvas& canvas, glm::vec2 centre, float radius, float fill, bool fromRight) {
+    auto star = [&] { return Star(centre, radius, radius * 0.41f, 5); };
+    const float edge =
+        fromRight ? centre.x + radius * (1 - 2 * fill) : centre.x - radius + 2 * radius * fill;
+    const Paint gold =
+        LinearGradient({0, centre.y - radius * 0.9f}, {0, centre.y + radius * 0.85f},
+                       Mix(Menu::gold, Menu::white, 0.25f), Shaded(Menu::gold, 0.85f));
+    const Colour empty = WithAlpha(Menu::muted, 0.35f);
+    canvas.Fill(star(), [&](glm::vec2 p) {
+        const bool lit = fill >= 1 || (fill > 0 && (fromRight ? p.x >= edge : p.x < edge));
+        return lit ? gold(p) : empty;
+    });
+    canvas.Fill(Outline(Inset(star(), radius * 0.05f), radius * 0.1f),
+                fill <= 0 ? Menu::muted : Shaded(Menu::gold, 0.7f));
+}
+
+// Five stars; level n lights n of them, level 0 half of the first, so no side shows none.
+void StarRow(Canvas& canvas, int level, bool fromRight) {
+    const float lit = level <= 0 ? 0.5f : float(level);
+    for (int i = 0; i < 5; ++i) {
+        const float fromEnd = fromRight ? float(4 - i) : float(i);
+        PaintStar(canvas, {20.0f + 40.0f * float(i), 21}, 18, std::clamp(lit - fromEnd, 0.0f, 1.0f),
+                  fromRight);
+    }
+}
+
+void Glow(Canvas& canvas) {
+    const glm::vec2 c{canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+    canvas.Fill(Rect({0, 0, float(canvas.Width()), float(canvas.Height())}), [c](glm::vec2 p) {
+        const float t = std::clamp(1 - glm::length(p - c) / c.x, 0.0f, 1.0f);
+        return WithAlpha(Menu::white, 0.55f * t * t * (3 - 2 * t));
+    });
 }
 
 const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPainters() {
@@ -98,6 +143,7 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},
+        {"icon_ball", Ball},
         {"icon_cup",
          [](Canvas& c) {
              DrawCup(c, {32, 32}, 60, Menu::white);
@@ -119,6 +165,21 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
         Button(canvas, name == "button_pressed");
         return canvas.ToImage();
     }
+    if (name == "glow") {
+        Canvas canvas(256, 256);
+        Glow(canvas);
+        return canvas.ToImage();
+    }
+    for (const auto& [prefix, fromRight] :
+         {std::pair{"stars_left_", false}, {"stars_right_", true}}) {
+        const std::string_view p = prefix;
+        if (name.size() == p.size() + 1 && name.starts_with(p) && name.back() >= '0' &&
+            name.back() <= '5') {
+            Canvas canvas(200, 40);
+            StarRow(canvas, name.back() - '0', fromRight);
+            return canvas.ToImage();
+        }
+    }
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return std::nullopt;
     Canvas canvas(kIcon, kIcon);
@@ -129,16 +190,8 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
 std::optional<engine::Image> GenerateStarIcon(std::string_view kind) {
     if (kind != "full" && kind != "half" && kind != "empty") return std::nullopt;
     Canvas canvas(kIcon, kIcon);
-    auto star = [] { return Star({32, 34}, 29, 12, 5); };
-    Colour empty = WithAlpha(Menu::muted, 0.35f);
-    canvas.Fill(star(), [&](glm::vec2 p) {
-        bool gold = kind == "full" || (kind == "half" && p.x < 32);
-        return gold ? LinearGradient({0, 8}, {0, 58}, Mix(Menu::gold, Menu::white, 0.25f),
-                                     Shaded(Menu::gold, 0.85f))(p)
-                    : empty;
-    });
-    canvas.Fill(Outline(Inset(star(), 1.5f), 3),
-                kind == "empty" ? Menu::muted : Shaded(Menu::gold, 0.7f));
+    const float fill = kind == "full" ? 1 : kind == "half" ? 0.5f : 0;
+    PaintStar(canvas, {32, 34}, 29, fill, false);
     return canvas.ToImage();
 }
 

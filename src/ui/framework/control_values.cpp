@@ -1,0 +1,21 @@
+#include "ui/framework/control_values.h"
+
+#include "engine/gui/button.h"
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+
+void SetControlText(engine::gui::Control* control, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::gui::Label*>(control)) {
+        label->SetText(text);
+    } else if (auto* button = dynamic_cast<engine::gui::Button*>(control)) {
+        button->SetText(text);
+    }
+}
+
+void SetControlImage(engine::gui::Control* control, engine::TextureRef texture) {
+    if (auto* image = dynamic_cast<engine::gui::Image*>(control)) {
+        image->image.texture = std::move(texture);
+    } else if (auto* button = dynamic_cast<engine::gui::Button*>(control)) {
+        button->normal.texture = std::move(texture);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Putting a value on a control of any kind: text on a label or a button's caption, a picture
+// on an image or a button. Controls of other kinds (and null) are left alone.
+
+#include <string>
+
+#include "engine/gui/control.h"
+#include "engine/resources.h"
+
+void SetControlText(engine::gui::Control* control, const std::string& text);
+void SetControlImage(engine::gui::Control* control, engine::TextureRef texture);
