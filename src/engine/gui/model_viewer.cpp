@@ -10,19 +10,17 @@ namespace engine::gui {
 
 ModelViewer* ModelViewer::Create(Scene& scene, const std::shared_ptr<ModelView>& view) {
     Object* object = scene.CreateObject(view ? view->name + " camera" : "model viewer");
+    auto* camera = object->AddComponent<Camera>();
+    camera->cullingMask = 1u << kLayer;
+    // Clear to nothing: the panel behind the view shows around the model.
+    camera->backgroundColor = glm::vec4(0);
+    // Drawn before the screen's cameras, so the picture is ready for the GUI of this frame.
+    camera->depth = -100;
+    camera->enabled = false;
     auto* viewer = object->AddComponent<ModelViewer>();
+    viewer->_camera = camera;
     viewer->_view = view;
     return viewer;
-}
-
-void ModelViewer::Awake() {
-    _camera = GetComponent<Camera>();
-    if (!_camera) _camera = AddComponent<Camera>();
-    _camera->cullingMask = 1u << kLayer;
-    // Clear to nothing: the panel behind the view shows around the model.
-    _camera->backgroundColor = glm::vec4(0);
-    // Drawn before the screen's cameras, so the picture is ready for the GUI of this frame.
-    _camera->depth = -100;
 }
 
 void ModelViewer::SetTarget(Object* target) {

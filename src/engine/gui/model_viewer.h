@@ -30,7 +30,6 @@ class ModelViewer : public Component {
     void SetTarget(Object* target);
 
   protected:
-    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -19,3 +19,16 @@ void SetControlImage(engine::gui::Control* control, engine::TextureRef texture) 
         button->normal.texture = std::move(texture);
     }
 }
+
+void SetFittedText(engine::gui::Control* control, const std::string& text, float fontSize,
+                   float smallFontSize) {
+    auto* label = dynamic_cast<engine::gui::Label*>(control);
+    if (!label) return;
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->wrap = false;
+    if (label->textSize().x > label->size.x) {
+        label->fontSize = smallFontSize;
+        label->wrap = true;
+    }
+}

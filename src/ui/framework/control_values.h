@@ -9,3 +9,6 @@
 
 void SetControlText(engine::gui::Control* control, const std::string& text);
 void SetControlImage(engine::gui::Control* control, engine::TextureRef texture);
+// A label's text at fontSize, or wrapped at smallFontSize when it does not fit on one line.
+void SetFittedText(engine::gui::Control* control, const std::string& text, float fontSize,
+                   float smallFontSize);
