@@ -57,7 +57,10 @@ TEST_F(RenderTest, AModelViewerDrawsOnlyItsTargetFramedFromTheTargetsFront) {
     EXPECT_EQ(Pixel(picture, 1, 1).a, 0) << "clear around the model; the green box is culled";
     EXPECT_EQ(neighbour->layer, 0);
     // The main camera leaves the viewer's layer out: no red on the screen.
-    EXPECT_TRUE(Near(Centre(screen), Bytes(kClear)));
+    int red = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) red += Pixel(screen, x, y).r > 128;
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(RenderTest, InstancesShareOneDrawCall) {
