@@ -12,6 +12,10 @@ void SetControlText(engine::gui::Control* control, const std::string& text) {
     }
 }
 
+void SetTextChild(engine::gui::Control* control, const std::string& text) {
+    if (control) SetControlText(control->FindChild("text"), text);
+}
+
 void SetControlImage(engine::gui::Control* control, engine::TextureRef texture) {
     if (auto* image = dynamic_cast<engine::gui::Image*>(control)) {
         image->image.texture = std::move(texture);

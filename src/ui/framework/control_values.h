@@ -8,6 +8,8 @@
 #include "engine/resources.h"
 
 void SetControlText(engine::gui::Control* control, const std::string& text);
+// The text of the control's child "text", the way screens label their boxes and lines.
+void SetTextChild(engine::gui::Control* control, const std::string& text);
 void SetControlImage(engine::gui::Control* control, engine::TextureRef texture);
 // A label's text at fontSize, or wrapped at smallFontSize when it does not fit on one line.
 void SetFittedText(engine::gui::Control* control, const std::string& text, float fontSize,
