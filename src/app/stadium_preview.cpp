@@ -30,8 +30,7 @@ void Build(engine::Scene& scene) {
     // the ball.
     static const Meshes::GoalNetMesh clothNet = Meshes::GoalNet(Meshes::goal::kClothNetCell);
     if (engine::Object* goal = stadium->FindChild("goal")) {
-        AddGoalPhysics(*goal, clothNet, LoadGoalLayout().value_or(GoalLayout{}),
-                       options.netSkin);
+        AddGoalPhysics(*goal, clothNet, LoadGoalLayout().value_or(GoalLayout{}), options.netSkin);
     }
     Meshes::AddStadiumCamera(scene, ChosenView());
     Meshes::AddStadiumLight(scene);

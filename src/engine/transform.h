@@ -16,6 +16,8 @@ class Transform {
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    Object& owner() const { return _owner; }
+
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
     const glm::quat& localRotation() const { return _localRotation; }

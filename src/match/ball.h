@@ -14,9 +14,12 @@
 #include "match/shootout_info.h"
 
 namespace engine {
+class MeshRenderer;
 class SphereCollider;
 class Transform;
 }  // namespace engine
+
+class FadeController;
 
 class Ball : public BaseObject {
   public:
@@ -46,6 +49,9 @@ class Ball : public BaseObject {
     static void DestroyAll();
     // Forgets the registry without destroying (the scene that held the balls has gone).
     static void ClearRegistry();
+
+    // Caches the components and detaches skin and shadow; safe to call again.
+    void Initialize() override;
 
     void SetSkinTexture(int skinId);
     void ResetHeight();
@@ -88,6 +94,13 @@ class Ball : public BaseObject {
     int _targetPointId = 0;
     std::vector<glm::vec3> _targetPoints;
     float _shotSoundTime = -1000;
+
+    // The ball whose skin the goal net feels, so the net lets go of it when it goes.
+    static Ball* _netBall;
+    engine::Object* _skinObject = nullptr;
+    engine::Object* _shadowObject = nullptr;
+    engine::MeshRenderer* _skinRenderer = nullptr;
+    FadeController* _skinFade = nullptr;
 };
 
 // Registers the "objects/ball" template (body, skin, shadow, audio) with the engine.

@@ -48,12 +48,3 @@ bool ApplyContactRule(const ContactRule& rule, engine::Rigidbody& body, float he
     body.SetVelocity(velocity);
     return pole;
 }
-
-void BallContactRules::OnCollisionEnter(const engine::Collision& collision) {
-    engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
-    if (!body || collision.otherName == "Terrain") return;
-    lastCollider = collision.otherName;
-    if (ApplyContactRule(ContactRuleFor(collision.otherName), *body, transform().position().y)) {
-        ++poleSounds;
-    }
-}

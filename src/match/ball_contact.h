@@ -5,10 +5,7 @@
 // back, sides and roof, which soak a shot to 7 and lift a ball low along the ground;
 // "collider001" the back ground bar under the net, capped at 8. Any other name caps at 15.
 
-#include <string>
 #include <string_view>
-
-#include "engine/component.h"
 
 namespace engine {
 class Rigidbody;
@@ -30,13 +27,3 @@ ContactRule ContactRuleFor(std::string_view colliderName);
 // Lifts, then caps, the body's velocity as the rule says, for a ball at the given height.
 // True when the pole sound is due.
 bool ApplyContactRule(const ContactRule& rule, engine::Rigidbody& body, float height);
-
-// On a ball's object: applies the rules at each contact, and keeps what it last met.
-class BallContactRules : public engine::Component {
-  public:
-    std::string lastCollider;
-    int poleSounds = 0;
-
-  protected:
-    void OnCollisionEnter(const engine::Collision& collision) override;
-};

@@ -137,6 +137,8 @@ class Game : public engine::Component {
     void PlaySound(const engine::AudioClipRef& clip, bool loop);
 
   protected:
+    // Registers this controller as the current one.
+    void Awake() override;
     void OnDestroy() override;
 
   private:

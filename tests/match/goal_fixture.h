@@ -1,13 +1,17 @@
 #pragma once
-// A pitch and the physical goal at x = +55 in a scene run by the real loop and physics, and a
-// ball with the contact rules and a skin sphere for the net to feel.
+// A pitch and the physical goal at x = +55 in a scene run by the real loop and physics, and the
+// match ball made from its template, whose skin the net feels.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/meshes/goal_net.h"
+#include "content/sounds/register.h"
 #include "engine/app_loop.h"
+#include "engine/audio/audio_source.h"
 #include "engine/cloth/cloth.h"
 #include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
@@ -16,27 +20,34 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "match/ball_contact.h"
+#include "match/ball.h"
+#include "match/geom.h"
 #include "match/goal_setup.h"
 
 namespace goal_test {
 
-// A little bigger than the ball, so the net shows the ball's print rather than cutting it.
-constexpr float kSkinRadius = 0.15f;
 constexpr glm::vec3 kPenaltySpot{44, 0.13f, 0};
 
-struct TestBall {
-    engine::Object* object = nullptr;
-    engine::Rigidbody* body = nullptr;
-    BallContactRules* rules = nullptr;
-    engine::SphereCollider* skin = nullptr;
+// Notes the names of what the ball touches.
+class ContactLog : public engine::Component {
+  public:
+    std::vector<std::string> names;
 
-    glm::vec3 position() const { return object->transform().position(); }
+  protected:
+    void OnCollisionEnter(const engine::Collision& collision) override {
+        names.push_back(collision.otherName);
+    }
 };
 
 class GoalTest : public ::testing::Test {
   protected:
+    static void SetUpTestSuite() {
+        Sounds::RegisterSoundGenerators();
+        RegisterBallTemplate();
+    }
+
     GoalTest() {
+        Ball::ClearRegistry();
         engine::LoopSettings settings;
         settings.fixedFrameDelta = engine::Time::fixedDeltaTime();
         loop = std::make_unique<engine::AppLoop>(settings);
@@ -46,11 +57,14 @@ class GoalTest : public ::testing::Test {
             scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
                 ballPhysics.grass;
             goal = AddGoalPhysics(*scene.CreateObject("goal"), Net(), layout);
-            ball = MakeBall(scene);
-            goal->DefineBall(ball.skin);
+            ball = Ball::Create(scene, 1, false);
+            contacts = ball->AddComponent<ContactLog>();
         });
         engine::Scenes::Load("goal test");
         loop->RunFrame();
+        // Now that the goal is up, the net feels the current ball.
+        Ball::SetCurrent(ball);
+        ball->SetPosition(kPenaltySpot);
     }
 
     static const Meshes::GoalNetMesh& Net() {
@@ -58,31 +72,13 @@ class GoalTest : public ::testing::Test {
         return net;
     }
 
-    TestBall MakeBall(engine::Scene& scene) {
-        TestBall b;
-        b.object = scene.CreateObject("ball");
-        b.object->transform().SetPosition(kPenaltySpot);
-        auto* collider = b.object->AddComponent<engine::SphereCollider>();
-        b.body = b.object->AddComponent<engine::Rigidbody>();
-        ballPhysics.ApplyTo(*b.body, *collider);
-        b.body->isKinematic = true;
-        b.rules = b.object->AddComponent<BallContactRules>();
-        engine::Object* skin = scene.CreateObject("skin", b.object);
-        b.skin = skin->AddComponent<engine::SphereCollider>();
-        b.skin->radius = kSkinRadius;
-        b.skin->enabled = false;
-        return b;
-    }
-
     void Kick(const glm::vec3& from, const glm::vec3& velocity) {
-        ball.body->isKinematic = true;
-        ball.object->transform().SetPosition(from);
+        ball->SetKinematic(true);
+        ball->SetPosition(from);
         loop->RunFrame();
-        ball.body->isKinematic = false;
-        ball.body->SetVelocity(velocity);
-        ball.body->SetAngularVelocity(glm::vec3(0));
-        ball.rules->lastCollider.clear();
-        ball.rules->poleSounds = 0;
+        ball->Shot(Geom::Normalize(velocity), glm::length(velocity), false, false);
+        ball->mAudio->Stop();
+        contacts->names.clear();
     }
     // Straight at the target from the spot at the speed, aimed a little high for the drop.
     void Shoot(const glm::vec3& from, const glm::vec3& target, float speed) {
@@ -102,7 +98,8 @@ class GoalTest : public ::testing::Test {
     std::unique_ptr<engine::AppLoop> loop;
     GoalLayout layout;
     Goal* goal = nullptr;
-    TestBall ball;
+    Ball* ball = nullptr;
+    ContactLog* contacts = nullptr;
 };
 
 }  // namespace goal_test

@@ -40,20 +40,20 @@ TEST_F(GoalTest, FastShotsEndInsideTheNet) {
         for (int frame = 0; frame < 200; ++frame) {
             loop->RunFrame();
             // Beyond the goal line the faces' planes mean nothing.
-            if (ball.position().x < 55.1f) continue;
+            if (ball->position().x < 55.1f) continue;
             for (const Face& face : kNetFaces) {
                 const GoalCollider* collider = layout.Find(face.name);
                 ASSERT_NE(collider, nullptr);
-                ASSERT_LT(BeyondFace(*collider, ball.position(), face.outward), 0)
+                ASSERT_LT(BeyondFace(*collider, ball->position(), face.outward), 0)
                     << label << ": the ball went through " << face.name << " at frame " << frame;
             }
         }
         // The net kills the shot: the ball drops at the goal, at most three metres out
         // where the sloping back and the grass bounce it.
-        const glm::vec3 p = ball.position();
+        const glm::vec3 p = ball->position();
         EXPECT_GT(p.x, 52) << label;
         EXPECT_LT(std::abs(p.z), 3.75f) << label;
-        EXPECT_LT(glm::length(ball.body->velocity()), 2.5f) << label;
+        EXPECT_LT(glm::length(ball->velocity()), 2.5f) << label;
         goal->ResetCloth();
     }
 }
@@ -61,19 +61,23 @@ TEST_F(GoalTest, FastShotsEndInsideTheNet) {
 struct FrameShot {
     const char* collider;
     glm::vec3 from;
+    float speed;
 };
 
 TEST_F(GoalTest, ShotsAtTheFrameRingAndComeBack) {
-    const FrameShot shots[] = {{"collider01", {53.5f, 1, -3.75f}},
-                               {"collider02", {53.5f, 1, 3.75f}},
-                               {"collider03", {53.5f, 2.5f, 0}}};
+    const FrameShot shots[] = {{"collider01", {53.5f, 1, -3.75f}, 20},
+                               {"collider02", {53.5f, 1, 3.75f}, 20},
+                               {"collider03", {53.5f, 2.5f, 0}, 20},
+                               {"collider02", {50, 1, 3.75f}, 30}};
     for (const FrameShot& shot : shots) {
-        Kick(shot.from, {20, 0, 0});
+        const std::string label = std::string(shot.collider) + " at " + std::to_string(shot.speed);
+        Kick(shot.from, {shot.speed, 0, 0});
         Run(10);
-        EXPECT_EQ(ball.rules->lastCollider, shot.collider);
-        EXPECT_EQ(ball.rules->poleSounds, 1) << shot.collider;
-        EXPECT_LT(ball.body->velocity().x, 0) << shot.collider << " did not send the ball back";
-        EXPECT_LE(glm::length(ball.body->velocity()), 10.01f) << shot.collider;
+        EXPECT_EQ(contacts->names, std::vector<std::string>{shot.collider}) << label;
+        EXPECT_TRUE(ball->mAudio->isPlaying()) << label;
+        EXPECT_EQ(ball->mAudio->playingClip(), ball->clipPole) << label;
+        EXPECT_LT(ball->velocity().x, 0) << label << ": the ball was not sent back";
+        EXPECT_LE(ball->speed(), 10.01f) << label;
     }
 }
 

@@ -29,6 +29,8 @@ std::optional<engine::Image> GenerateNumber(std::string_view number);
 std::optional<engine::Image> GenerateBall(std::string_view skin);
 // "textures/net_<1|2>_<1..3>", 128x128, tileable, white mesh on transparent.
 std::optional<engine::Image> GenerateNet(std::string_view name);
+// "textures/shadow", 64x64: a soft black disc on transparent.
+std::optional<engine::Image> GenerateShadow(std::string_view name);
 // "textures/grass_<1|2>_<1..3>", 256x256, tileable.
 std::optional<engine::Image> GenerateGrass(std::string_view name);
 // "textures/adv_<code>" (a competition code in lower case) and "textures/adv_<1..4>", 512x64.

@@ -24,6 +24,7 @@ const std::pair<const char*, Generator> kFamilies[] = {
     {"textures/ball_", Textures::GenerateBall},
     {"textures/net_", Textures::GenerateNet},
     {"textures/grass_", Textures::GenerateGrass},
+    {"textures/shadow", Textures::GenerateShadow},
     {"textures/adv_", Textures::GenerateBoard},
     {"gui/", Textures::GenerateGuiArt},
 };
@@ -80,6 +81,7 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
     paths["portraits"] = Numbered("photos/p", 0, 2);
     paths["numbers"] = Numbered("nums/num", 0, 99);
     paths["balls"] = Numbered("textures/ball_", 1, 5);
+    paths["shadows"] = {"textures/shadow"};
     for (auto [group, family] :
          {std::pair{"nets", "textures/net_"}, {"grass", "textures/grass_"}}) {
         for (int layer : {1, 2}) {

@@ -77,6 +77,8 @@ void Stage::SetModal(Window* window) {
     for (const auto& w : _windows) {
         if (w.get() == window) _modal = w;
     }
+    // A modal window covers whatever was opened after it.
+    if (window) BringToFront(window);
 }
 
 Window* Stage::modal() const {

@@ -1,5 +1,6 @@
 #include "ui/framework/scene_pass.h"
 
+#include "ui/framework/gui_host.h"
 #include "ui/framework/jq.h"
 
 void ScenePass::OnAwake() {
@@ -13,6 +14,8 @@ void ScenePass::OnDestroy() {
 
 void ScenePass::Show(NotifyEvent callback) {
     if (!current) return;
+    // The cover goes over every screen, also those opened after it.
+    if (auto* stage = GuiHost::currentStage()) stage->BringToFront(current->window());
     JQ::Fade(current->control(), 0, 1, 1, [callback](engine::gui::Control* cover) {
         JQ::Fade(cover, 0, 1);
         if (callback) callback();

@@ -1,0 +1,50 @@
+#include "app/game_gui.h"
+
+#include <memory>
+
+#include "engine/gui/gui_renderer.h"
+#include "engine/render/renderer.h"
+#include "ui/framework/dialog.h"
+#include "ui/framework/gui_host.h"
+#include "ui/framework/gui_node.h"
+#include "ui/framework/jq.h"
+#include "ui/framework/loading.h"
+#include "ui/framework/scene_pass.h"
+
+namespace game_gui {
+namespace {
+
+struct Gui {
+    engine::gui::Stage stage;
+    std::unique_ptr<engine::gui::GuiRenderer> renderer;
+};
+
+Gui& TheGui() {
+    static Gui gui;
+    return gui;
+}
+
+}  // namespace
+
+engine::gui::Stage& stage() {
+    return TheGui().stage;
+}
+
+void Attach(engine::Renderer* renderer) {
+    Gui& gui = TheGui();
+    if (!renderer || gui.renderer) return;
+    gui.renderer = std::make_unique<engine::gui::GuiRenderer>(gui.stage);
+    renderer->AddOverlay(gui.renderer.get());
+}
+
+void AddHostAndOverlays(engine::Scene& scene) {
+    engine::gui::Stage& s = stage();
+    engine::Object* host = scene.CreateObject("gui");
+    host->AddComponent<GuiHost>(s);
+    host->AddComponent<JQ>();
+    CreateWindowObject(scene, s, "ui/scene_pass")->AddComponent<ScenePass>();
+    CreateWindowObject(scene, s, "ui/dialog")->AddComponent<Dialog>();
+    CreateWindowObject(scene, s, "ui/loading")->AddComponent<Loading>();
+}
+
+}  // namespace game_gui
