@@ -133,15 +133,22 @@ void BasePlayerController::HeadLookLoop() {
 }
 
 engine::Transform* BasePlayerController::GetTouchedBone(const engine::Collider* other) const {
-    if (!other || !pelvis) return nullptr;
+    const std::vector<engine::Transform*> touched = GetTouchedBones(other);
+    return touched.empty() ? nullptr : touched.front();
+}
+
+std::vector<engine::Transform*> BasePlayerController::GetTouchedBones(
+    const engine::Collider* other) const {
+    std::vector<engine::Transform*> touched;
+    if (!other || !pelvis) return touched;
     const glm::vec3 at = other->transform().position();
-    if (glm::distance(at, pelvis->position()) >= kTouchReach) return nullptr;
+    if (glm::distance(at, pelvis->position()) >= kTouchReach) return touched;
     for (engine::BoxCollider* collider : _colliders) {
         if (glm::distance(at, collider->transform().position()) < kBoneReach &&
             Intersects(other->bounds(), collider->bounds()))
-            return &collider->transform();
+            touched.push_back(&collider->transform());
     }
-    return nullptr;
+    return touched;
 }
 
 bool BasePlayerController::IsTouchBone(const engine::Collider* other,

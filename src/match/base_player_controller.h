@@ -57,6 +57,8 @@ class BasePlayerController : public MotionController {
 
     // The body part whose collider other touches; null when none does.
     engine::Transform* GetTouchedBone(const engine::Collider* other) const;
+    // Every body part other touches, in the order of the body's colliders.
+    std::vector<engine::Transform*> GetTouchedBones(const engine::Collider* other) const;
     bool IsTouchBone(const engine::Collider* other,
                      std::span<engine::Transform* const> bones) const;
 

@@ -159,6 +159,11 @@ class Game : public engine::Component {
     BezierInfo _bezierInfo;
     std::vector<glm::vec3> _bezierPoints;
 
+    // The phases of one InputLoop frame.
+    void BeginTouch(const glm::vec3& pointer, const Ball& ball);
+    void ContinueTouch(const glm::vec3& pointer);
+    void EndTouch(const glm::vec3& pointer, const Ball& ball);
+
     std::map<Pointer, engine::Object*> _pointers;
     float _zRotation = 0;
     std::vector<engine::SpriteRenderer*> _shootoutPoints;

@@ -60,6 +60,14 @@ class GkController : public BasePlayerController {
     void OnDestroy() override;
 
   private:
+    // The user keeps goal against the computer's penalty: the side chosen decides.
+    void UserPenaltyLoop();
+    void FrameStep();
+    void HoldBall();
+    void CreditSave();
+    const std::string& CurrentAnim() const;
+    std::string BoneName(const engine::Transform* bone) const;
+
     const Area2D* _selArea = nullptr;
     bool _turn = false;
     float _collisionTime = -1000;
@@ -74,5 +82,7 @@ class GkController : public BasePlayerController {
     float _reflexDuration = 0;
     bool _lowPerformance = false;
     GkAction _action = GkAction::none;
+    // The shot's last stretch meets the keeper's plane.
+    bool _shotCrosses = false;
     std::string _lastJumpState;
 };

@@ -3,6 +3,7 @@
 // when its kicking foot reaches it), a wall player on free kicks, or the dribbling-mode
 // defender who shadows the ball along a line in front of the goal and lunges at the shot.
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,10 @@ class PlayerController : public BasePlayerController {
     void CollisionLoop();
     void OnTouchBall(engine::Transform* bone);
 
+    // The lunge at a ball meeting the defender's plane reach metres away on the given side
+    // (Geom::left or Geom::right) at the given height.
+    static std::string LungeState(int side, float reach, float height);
+
     bool isReady() const { return _isReady; }
     bool attackOk() const { return _attackOk; }
     float animDuration() const { return _animDuration; }
@@ -48,6 +53,9 @@ class PlayerController : public BasePlayerController {
     void OnDestroy() override;
 
   private:
+    // The block credit, a second after the first touch, unless the shot went in meanwhile.
+    void CreditSave();
+
     float _animDuration = 0.15f;
     glm::vec2 _lastTarget{0};
     std::vector<glm::vec2> _points;

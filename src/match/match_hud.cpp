@@ -1,0 +1,3 @@
+#include "match/match_hud.h"
+
+MatchHud* MatchHud::current = nullptr;
