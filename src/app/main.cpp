@@ -8,6 +8,7 @@
 
 #include "app/player_preview.h"
 #include "app/render_demo.h"
+#include "app/screens_preview.h"
 #include "app/stadium_preview.h"
 #include "app/ui_demo.h"
 #include "content/sounds/register.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
                         opensOn(stadium_preview::kSceneName));
     commandLine.AddFlag("--player-preview", "show footballers in their kits",
                         opensOn(player_preview::kSceneName));
+    commandLine.AddFlag("--screens-preview", "show the match screens",
+                        opensOn(screens_preview::kSceneName));
     commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
                         opensOn(ui_demo::kSceneName));
     std::optional<int64_t> uiDemoTab;
@@ -115,6 +118,7 @@ int main(int argc, char** argv) {
     player_preview::Register();
     engine::Scenes::Register("startup", [](engine::Scene&) {});
     ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
+    screens_preview::Register(renderer.get());
     if (firstScene.empty()) {
         // A window opens on the stadium rather than on nothing.
         firstScene = options.headless ? "startup" : stadium_preview::kSceneName;

@@ -31,7 +31,7 @@ void AddStatistics(const MatchOutcome& outcome) {
     }
 }
 
-Status SaveCompetitionMatch(const MatchOutcome& outcome) {
+void RecordCompetitionMatch(const MatchOutcome& outcome) {
     const Phase phase = League::phase;
     const int week = League::GetNextWeek(phase);
     const bool clubCup = League::IsOrg(Org::CL) || League::IsOrg(Org::EL);
@@ -43,12 +43,9 @@ Status SaveCompetitionMatch(const MatchOutcome& outcome) {
     RecordResult(*Game::match, outcome);
     AddStatistics(outcome);
     League::score += TotalXP(outcome);
-    Status saved = GameData::Save();
-    if (saved.ok() && League::org) Board::ReportScore(League::org->kod, League::score);
-    return saved;
 }
 
-Status SaveFriendly(const MatchOutcome& outcome) {
+void RecordFriendly(const MatchOutcome& outcome) {
     RecordResult(*Game::match, outcome);
     if (!FMGameData::current) FMGameData::Load();
     FMGameData& fm = *FMGameData::current;
@@ -62,7 +59,6 @@ Status SaveFriendly(const MatchOutcome& outcome) {
         fm.nat_team_id = teamId;
         fm.nat_match = Game::match;
     }
-    return FMGameData::Save();
 }
 
 }  // namespace
@@ -77,13 +73,36 @@ int TotalXP(const MatchOutcome& outcome) {
 }
 
 Status SaveGame(const MatchOutcome& outcome) {
-    if (!Game::match) return Status::Ok();
+    RecordGame(outcome);
+    return StoreGame();
+}
+
+void RecordGame(const MatchOutcome& outcome) {
+    if (!Game::match) return;
     switch (Game::matchMode) {
         case MatchMode::league:
         case MatchMode::tournament:
-            return SaveCompetitionMatch(outcome);
+            RecordCompetitionMatch(outcome);
+            break;
         case MatchMode::friendly:
-            return SaveFriendly(outcome);
+            RecordFriendly(outcome);
+            break;
+        default:
+            break;
+    }
+}
+
+Status StoreGame() {
+    if (!Game::match) return Status::Ok();
+    switch (Game::matchMode) {
+        case MatchMode::league:
+        case MatchMode::tournament: {
+            Status saved = GameData::Save();
+            if (saved.ok() && League::org) Board::ReportScore(League::org->kod, League::score);
+            return saved;
+        }
+        case MatchMode::friendly:
+            return FMGameData::Save();
         default:
             return Status::Ok();
     }

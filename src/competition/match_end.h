@@ -35,5 +35,10 @@ int WinXP(const MatchOutcome& outcome);
 int TotalXP(const MatchOutcome& outcome);
 // Records Game::match by Game::matchMode (league, tournament or friendly) and saves.
 Status SaveGame(const MatchOutcome& outcome);
+// The two halves of SaveGame, so that a failed write can be tried again without recording
+// the match twice. RecordGame puts the result into the running competition (or the friendly
+// record) in memory; StoreGame writes it and, for a competition, then reports the score.
+void RecordGame(const MatchOutcome& outcome);
+Status StoreGame();
 
 }  // namespace MatchEnd

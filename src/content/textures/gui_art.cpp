@@ -1,12 +1,22 @@
 // Menu art in the menu palette. Panels and buttons are drawn for nine-slice scaling with 16 px
-// corners: gui/panel 64x64, gui/button and gui/button_pressed 128x48. Icons are 64x64, white
-// (tintable) except the standings arrows, which carry their meaning in colour. The strength
-// stars (icons/star_*) are 64x64.
+// corners: gui/panel, gui/panel_selected (with an accent edge) and gui/panel_dark (navy, for
+// insets whose text keeps its colour) 64x64, gui/button and
+// gui/button_pressed 128x48. Icons are 64x64, white (tintable) except the standings arrows, which
+// carry their meaning in colour. The strength stars (icons/star_*) are 64x64; the strength rows
+// gui/stars_left_N and gui/stars_right_N (N 0 to 5) are 200x40 rows of five, filled from that end.
+// gui/glow (256x256) is a soft white spot to tint, gui/icon_ball a white ball with grey panels that
+// tints well. The set-piece pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling
+// are 128x128, white.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "content/textures/generators.h"
 #include "content/textures/motifs.h"
@@ -17,10 +27,18 @@ namespace {
 
 constexpr int kIcon = 64;
 
-void Panel(Canvas& canvas) {
+void Panel(Canvas& canvas, Colour fill = Menu::panel) {
     Box box{0, 0, float(canvas.Width()), float(canvas.Height())};
-    canvas.Fill(RoundedRect(box, 12), Menu::panel);
+    canvas.Fill(RoundedRect(box, 12), fill);
     canvas.Fill(Outline(RoundedRect({1, 1, box.x1 - 1, box.y1 - 1}, 11), 1.5f), {1, 1, 1, 0.14f});
+}
+
+// The panel with an accent edge: a selected or hovered card.
+void SelectedPanel(Canvas& canvas) {
+    Panel(canvas);
+    Box box{0, 0, float(canvas.Width()), float(canvas.Height())};
+    canvas.Fill(Outline(RoundedRect({1.5f, 1.5f, box.x1 - 1.5f, box.y1 - 1.5f}, 11), 3),
+                Menu::accent);
 }
 
 void Button(Canvas& canvas, bool pressed) {
@@ -83,8 +101,113 @@ void Arrow(Canvas& canvas, bool up) {
                 up ? Menu::accent : Menu::alert);
 }
 
+void Ball(Canvas& canvas) {
+    DrawBall(canvas, {32, 32}, 58, Menu::white, {0.36f, 0.38f, 0.42f, 1});
+}
+
 void Fixed(Canvas& canvas) {
     canvas.Fill(RoundedRect({12, 26, 52, 38}, 6), Menu::muted);
+}
+
+// A gold star filled to fill (0 to 1) from its left, or from its right when mirrored.
+void PaintStar(Canvas& canvas, glm::vec2 centre, float radius, float fill, bool fromRight) {
+    auto star = [&] { return Star(centre, radius, radius * 0.41f, 5); };
+    const float edge =
+        fromRight ? centre.x + radius * (1 - 2 * fill) : centre.x - radius + 2 * radius * fill;
+    const Paint gold =
+        LinearGradient({0, centre.y - radius * 0.9f}, {0, centre.y + radius * 0.85f},
+                       Mix(Menu::gold, Menu::white, 0.25f), Shaded(Menu::gold, 0.85f));
+    const Colour empty = WithAlpha(Menu::muted, 0.35f);
+    canvas.Fill(star(), [&](glm::vec2 p) {
+        const bool lit = fill >= 1 || (fill > 0 && (fromRight ? p.x >= edge : p.x < edge));
+        return lit ? gold(p) : empty;
+    });
+    canvas.Fill(Outline(Inset(star(), radius * 0.05f), radius * 0.1f),
+                fill <= 0 ? Menu::muted : Shaded(Menu::gold, 0.7f));
+}
+
+// Five stars; level n lights n of them, level 0 half of the first, so no side shows none.
+void StarRow(Canvas& canvas, int level, bool fromRight) {
+    const float lit = level <= 0 ? 0.5f : float(level);
+    for (int i = 0; i < 5; ++i) {
+        const float fromEnd = fromRight ? float(4 - i) : float(i);
+        PaintStar(canvas, {20.0f + 40.0f * float(i), 21}, 18, std::clamp(lit - fromEnd, 0.0f, 1.0f),
+                  fromRight);
+    }
+}
+
+void Glow(Canvas& canvas) {
+    const glm::vec2 c{canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+    canvas.Fill(Rect({0, 0, float(canvas.Width()), float(canvas.Height())}), [c](glm::vec2 p) {
+        const float t = std::clamp(1 - glm::length(p - c) / c.x, 0.0f, 1.0f);
+        return WithAlpha(Menu::white, 0.55f * t * t * (3 - 2 * t));
+    });
+}
+
+// A goal mouth seen from the front: posts and bar with a few net lines, on a ground line.
+void GoalMouth(Canvas& canvas, Box mouth, float bar) {
+    const Shape frame = Union(Union(Line({mouth.x0, mouth.y1}, {mouth.x0, mouth.y0}, bar),
+                                    Line({mouth.x0, mouth.y0}, {mouth.x1, mouth.y0}, bar)),
+                              Line({mouth.x1, mouth.y0}, {mouth.x1, mouth.y1}, bar));
+    Shape net = Line({mouth.x0, mouth.y0 + mouth.Height() / 2},
+                     {mouth.x1, mouth.y0 + mouth.Height() / 2}, bar * 0.25f);
+    for (int i = 1; i < 6; ++i) {
+        const float x = mouth.x0 + mouth.Width() * float(i) / 6;
+        net = Union(std::move(net), Line({x, mouth.y0}, {x, mouth.y1}, bar * 0.25f));
+    }
+    canvas.Fill(net, WithAlpha(Menu::white, 0.45f));
+    canvas.Fill(frame, Menu::white);
+}
+
+// A footballer's outline: head and a tapered body, feet at (x, feet).
+Shape Figure(float x, float feet, float height) {
+    const float head = height * 0.13f;
+    return Union(Circle({x, feet - height + head}, head),
+                 Polygon({{x - height * 0.17f, feet - height * 0.72f},
+                          {x + height * 0.17f, feet - height * 0.72f},
+                          {x + height * 0.11f, feet},
+                          {x - height * 0.11f, feet}}));
+}
+
+// Dots along a quadratic curve from a through the control point c to b.
+Shape DottedPath(glm::vec2 a, glm::vec2 c, glm::vec2 b, int dots, float radius) {
+    Shape path = Circle(a, radius);
+    for (int i = 1; i < dots; ++i) {
+        const float t = float(i) / float(dots);
+        path = Union(std::move(path),
+                     Circle((1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b, radius));
+    }
+    return path;
+}
+
+void ModePenalty(Canvas& canvas) {
+    GoalMouth(canvas, {14, 22, 114, 78}, 6);
+    canvas.Fill(Line({4, 80}, {124, 80}, 3), WithAlpha(Menu::white, 0.6f));
+    canvas.Fill(DottedPath({64, 104}, {64, 90}, {86, 50}, 6, 2.6f), Menu::white);
+    DrawBall(canvas, {64, 108}, 22, Menu::white, Menu::navy);
+}
+
+void ModeFreeKick(Canvas& canvas) {
+    GoalMouth(canvas, {44, 12, 124, 52}, 4);
+    for (float x : {46.0f, 62.0f, 78.0f}) canvas.Fill(Figure(x, 92, 44), Menu::white);
+    canvas.Fill(DottedPath({22, 104}, {30, -14}, {104, 34}, 9, 2.6f), Menu::white);
+    DrawBall(canvas, {20, 110}, 20, Menu::white, Menu::navy);
+}
+
+void ModeDribbling(Canvas& canvas) {
+    GoalMouth(canvas, {64, 12, 124, 44}, 4);
+    canvas.Fill(Figure(92, 92, 40), WithAlpha(Menu::white, 0.55f));
+    const glm::vec2 zig[] = {{18, 112}, {42, 88}, {28, 68}, {56, 50}, {78, 34}};
+    Shape path = Circle(zig[0], 2.6f);
+    for (size_t i = 1; i < std::size(zig); ++i) {
+        const glm::vec2 d = zig[i] - zig[i - 1];
+        for (int k = 1; k <= 4; ++k) {
+            path = Union(std::move(path), Circle(zig[i - 1] + d * (float(k) / 4), 2.6f));
+        }
+    }
+    canvas.Fill(path, Menu::white);
+    canvas.Fill(Polygon({{86, 28}, {72, 30}, {80, 42}}), Menu::white);
+    DrawBall(canvas, {18, 112}, 20, Menu::white, Menu::navy);
 }
 
 const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPainters() {
@@ -98,6 +221,7 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},
+        {"icon_ball", Ball},
         {"icon_cup",
          [](Canvas& c) {
              DrawCup(c, {32, 32}, 60, Menu::white);
@@ -109,15 +233,45 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
 }  // namespace
 
 std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
-    if (name == "panel") {
+    if (name == "panel" || name == "panel_selected" || name == "panel_dark") {
         Canvas canvas(64, 64);
-        Panel(canvas);
+        if (name == "panel_selected") {
+            SelectedPanel(canvas);
+        } else {
+            Panel(canvas, name == "panel" ? Menu::panel : Menu::navy);
+        }
         return canvas.ToImage();
     }
     if (name == "button" || name == "button_pressed") {
         Canvas canvas(128, 48);
         Button(canvas, name == "button_pressed");
         return canvas.ToImage();
+    }
+    using Painter = void (*)(Canvas&);
+    for (const auto& [mode, painter] :
+         {std::pair<const char*, Painter>{"mode_penalty", ModePenalty},
+          {"mode_freekick", ModeFreeKick},
+          {"mode_dribbling", ModeDribbling}}) {
+        if (name == mode) {
+            Canvas canvas(128, 128);
+            painter(canvas);
+            return canvas.ToImage();
+        }
+    }
+    if (name == "glow") {
+        Canvas canvas(256, 256);
+        Glow(canvas);
+        return canvas.ToImage();
+    }
+    for (const auto& [prefix, fromRight] :
+         {std::pair{"stars_left_", false}, {"stars_right_", true}}) {
+        const std::string_view p = prefix;
+        if (name.size() == p.size() + 1 && name.starts_with(p) && name.back() >= '0' &&
+            name.back() <= '5') {
+            Canvas canvas(200, 40);
+            StarRow(canvas, name.back() - '0', fromRight);
+            return canvas.ToImage();
+        }
     }
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
@@ -129,16 +283,8 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
 std::optional<engine::Image> GenerateStarIcon(std::string_view kind) {
     if (kind != "full" && kind != "half" && kind != "empty") return std::nullopt;
     Canvas canvas(kIcon, kIcon);
-    auto star = [] { return Star({32, 34}, 29, 12, 5); };
-    Colour empty = WithAlpha(Menu::muted, 0.35f);
-    canvas.Fill(star(), [&](glm::vec2 p) {
-        bool gold = kind == "full" || (kind == "half" && p.x < 32);
-        return gold ? LinearGradient({0, 8}, {0, 58}, Mix(Menu::gold, Menu::white, 0.25f),
-                                     Shaded(Menu::gold, 0.85f))(p)
-                    : empty;
-    });
-    canvas.Fill(Outline(Inset(star(), 1.5f), 3),
-                kind == "empty" ? Menu::muted : Shaded(Menu::gold, 0.7f));
+    const float fill = kind == "full" ? 1 : kind == "half" ? 0.5f : 0;
+    PaintStar(canvas, {32, 34}, 29, fill, false);
     return canvas.ToImage();
 }
 

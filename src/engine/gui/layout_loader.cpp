@@ -242,6 +242,13 @@ std::shared_ptr<Control> MakeKind(Node& node, const std::string& kind) {
         auto m = std::make_shared<ModelView>();
         std::array<float, 4> uv;
         if (node.Numbers("uv", uv)) m->uv = {{uv[0], uv[1]}, {uv[2], uv[3]}};
+        std::array<float, 3> v;
+        if (node.Numbers("cameraOffset", v)) m->cameraOffset = {v[0], v[1], v[2]};
+        if (node.Numbers("aimOffset", v)) m->aimOffset = {v[0], v[1], v[2]};
+        node.Number("fieldOfView", m->fieldOfView);
+        if (m->fieldOfView <= 0 || m->fieldOfView >= 180) {
+            node.Fail("fieldOfView", "expected degrees between 0 and 180");
+        }
         return m;
     }
     node.Fail("kind", "unknown kind \"" + kind + "\"");

@@ -1,6 +1,10 @@
 #pragma once
 // Shows what a camera draws into a render target, which the game sets and the renderer fills.
-// Without a target it draws nothing.
+// Without a target it draws nothing. The view also says where its camera stands: the offset and
+// the aimed point are in the frame of the object it shows, so the object is framed the same
+// however it is turned (ModelViewer places the camera).
+
+#include <glm/glm.hpp>
 
 #include "engine/gui/control.h"
 #include "engine/gui/image_style.h"
@@ -13,6 +17,9 @@ class ModelView : public Control {
 
     std::shared_ptr<RenderTarget> target;
     Rect uv{{0, 0}, {1, 1}};
+    glm::vec3 cameraOffset{0, 1.2f, 3.5f};
+    glm::vec3 aimOffset{0, 1, 0};
+    float fieldOfView = 30;
 
   protected:
     std::shared_ptr<Control> CloneSelf() const override {

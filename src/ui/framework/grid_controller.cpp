@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/gui/button.h"
-#include "engine/gui/image.h"
 #include "engine/gui/window.h"
 #include "engine/log.h"
 #include "match/geom_random.h"
+#include "ui/framework/control_values.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
 #include "ui/framework/jq.h"
@@ -31,14 +30,6 @@ Speeds SpeedsOf(GridAnimSpeed speed) {
             return {275, 0.4f};
     }
     return {150, 0.3f};
-}
-
-void SetText(Control& target, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::gui::Label*>(&target)) {
-        label->SetText(text);
-    } else if (auto* button = dynamic_cast<engine::gui::Button*>(&target)) {
-        button->SetText(text);
-    }
 }
 
 }  // namespace
@@ -97,13 +88,9 @@ void GridController::Apply(Control& target, const std::any& value) {
     } else if (const auto* color = std::any_cast<glm::vec4>(&value)) {
         target.color = *color;
     } else if (const auto* texture = std::any_cast<engine::TextureRef>(&value)) {
-        if (auto* image = dynamic_cast<engine::gui::Image*>(&target)) {
-            image->image.texture = *texture;
-        } else if (auto* button = dynamic_cast<engine::gui::Button*>(&target)) {
-            button->normal.texture = *texture;
-        }
+        SetControlImage(&target, *texture);
     } else if (const std::optional<std::string> text = TextOf(value)) {
-        SetText(target, *text);
+        SetControlText(&target, *text);
     }
     // Anything else has no text form and is skipped.
 }

@@ -49,6 +49,20 @@ TEST(LayoutLoader, BuildsTheGalleryFromContent) {
     EXPECT_FALSE(window->Find<ModelView>("preview")->visible);
 }
 
+TEST(LayoutLoader, AModelViewSaysWhereItsCameraStands) {
+    std::string error;
+    std::shared_ptr<Control> view = ParseLayout(
+        R"({"kind": "modelView", "cameraOffset": [0, 1.1, 3.3], "aimOffset": [0, 0.8, 0],
+            "fieldOfView": 25})",
+        "ui/viewer", &error);
+    ASSERT_TRUE(view) << error;
+    auto* model = dynamic_cast<ModelView*>(view.get());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->cameraOffset, glm::vec3(0, 1.1f, 3.3f));
+    EXPECT_EQ(model->aimOffset, glm::vec3(0, 0.8f, 0));
+    EXPECT_EQ(model->fieldOfView, 25);
+}
+
 TEST(LayoutLoader, ARowTemplateMakesIndependentRows) {
     std::shared_ptr<Control> row = LoadLayout("ui/gallery_row");
     ASSERT_TRUE(row);
@@ -110,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{R"({"kind": "group", "children": {"kind": "group"}})",
                    "ui/broken.children: expected an array"},
         DamageCase{R"({"kind": "group", "visible": 1})",
-                   "ui/broken.visible: expected true or false"}));
+                   "ui/broken.visible: expected true or false"},
+        DamageCase{R"({"kind": "modelView", "cameraOffset": [0, 1]})",
+                   "ui/broken.cameraOffset: expected 3 numbers"},
+        DamageCase{R"({"kind": "modelView", "fieldOfView": 0})",
+                   "ui/broken.fieldOfView: expected degrees between 0 and 180"}));
 
 TEST(LayoutLoader, MissingDeepAndMisplacedLayoutsFailCleanly) {
     log::Capture capture;

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include "engine/gui/model_viewer.h"
 #include "engine/render/instanced_mesh_renderer.h"
 #include "render_fixture.h"
 #include "support/scratch_dir.h"
@@ -29,6 +30,37 @@ TEST_F(RenderTest, CameraDrawsIntoATextureThatAMaterialShows) {
     EXPECT_TRUE(Near(Pixel(image, c.x, c.y + 8), {0, 0, 255, 255}, 10));
     EXPECT_EQ(renderer->profile().cameras, 2);
     EXPECT_GT(target->samples(), 1) << "a model viewer's edges are smoothed too";
+}
+
+TEST_F(RenderTest, AModelViewerDrawsOnlyItsTargetFramedFromTheTargetsFront) {
+    auto view = std::make_shared<gui::ModelView>("model");
+    view->size = {24, 32};
+    view->cameraOffset = {0, 0, 4};
+    view->aimOffset = {0, 0, 0};
+    gui::ModelViewer* viewer = nullptr;
+    MeshRenderer* neighbour = nullptr;
+    const Image screen = RenderScene([&](Scene& scene) {
+        AddCamera(scene)->cullingMask = ~(1u << gui::ModelViewer::kLayer);
+        MeshRenderer* target = AddBox(scene, {-3, 0, 8}, {1, 0, 0, 1});
+        // Turned to face -x: the viewer stands 4 m along its forward, left of it.
+        target->transform().SetEulerAngles({0, -90, 0});
+        // Right behind the target from the viewer, filling its picture unless culled.
+        neighbour = AddBox(scene, {1, 0, 8}, {0, 1, 0, 1}, glm::vec3(6));
+        viewer = gui::ModelViewer::Create(scene, view);
+        viewer->SetTarget(&target->object());
+    });
+    ASSERT_TRUE(view->target);
+    EXPECT_EQ(view->target->size(), glm::ivec2(48, 64)) << "two texture pixels a unit";
+    EXPECT_NEAR(viewer->transform().position().x, -7, 1e-4f);
+    const Image picture = view->target->ReadPixels();
+    EXPECT_TRUE(Near(Centre(picture), {255, 0, 0, 255}, 10));
+    EXPECT_EQ(Pixel(picture, 1, 1).a, 0) << "clear around the model; the green box is culled";
+    EXPECT_EQ(neighbour->layer, 0);
+    // The main camera leaves the viewer's layer out: no red on the screen.
+    int red = 0;
+    for (int y = 0; y < screen.height; ++y)
+        for (int x = 0; x < screen.width; ++x) red += Pixel(screen, x, y).r > 128;
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(RenderTest, InstancesShareOneDrawCall) {
