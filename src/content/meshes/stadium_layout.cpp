@@ -89,6 +89,7 @@ struct Section {
 
 void AddCrowd(engine::Scene& scene, engine::Object* stand, const StandShape& shape,
               const StadiumMeshes& meshes, float share, bool standing, std::mt19937& random) {
+    if (share <= 0) return;
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<engine::Instance> bodies, heads;
     for (const glm::vec3& seat : StandSeats(shape)) {
@@ -177,9 +178,9 @@ std::vector<MaterialRef> NetMaterials(int skin) {
     const std::string chosen = std::to_string(std::clamp(skin, 1, 3));
     std::vector<MaterialRef> nets;
     for (const char* layer : {"1", "2"}) {
-        auto material = Lit(std::string("net ") + layer, glm::vec4(1),
-                            engine::resources::LoadTexture(std::string("textures/net_") + layer +
-                                                           "_" + chosen));
+        auto material = Lit(
+            std::string("net ") + layer, glm::vec4(1),
+            engine::resources::LoadTexture(std::string("textures/net_") + layer + "_" + chosen));
         material->SetRenderMode(engine::RenderMode::Fade);
         material->doubleSided = true;
         nets.push_back(material);
@@ -216,7 +217,7 @@ engine::Object* AddStadium(engine::Scene& scene, const StadiumMeshes& meshes,
          false);
     Show(Place(scene, "markings", root, {0, 0, 0}), meshes.markings,
          {Lit("lines", Rgb(240, 240, 235))}, false);
-    AddGoal(scene, root, meshes, options, "goal", 0, options.nearNet);
+    if (options.nearGoal) AddGoal(scene, root, meshes, options, "goal", 0, options.nearNet);
     AddGoal(scene, root, meshes, options, "goal far", 180, true);
     AddStands(scene, root, meshes, options);
     AddBoards(scene, root, meshes);
