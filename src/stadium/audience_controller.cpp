@@ -21,6 +21,8 @@ void AudienceController::Awake() {
 }
 
 void AudienceController::Start() {
+    // Its clips come from delayed calls, which run while it is disabled: no frames needed.
+    enabled = false;
     if (Settings::current && Settings::current->graphicLevel == GraphicLevel::low) {
         if (engine::Renderable* renderer = SpectatorRenderer(object(), kBody)) {
             if (auto* figure = dynamic_cast<CrowdFigure*>(renderer)) {

@@ -8,6 +8,7 @@ CrowdFigure::CrowdFigure(engine::MeshRef mesh, engine::MaterialRef clothing, flo
     : engine::MeshRenderer(std::move(mesh), {std::move(clothing)}), hips(hips) {
     _seed = float(Geom::Randomize(0, 4096)) / 4096.0f;
     castShadows = false;
+    enabled = false;
 }
 
 void CrowdFigure::PlayClip(int index) {
@@ -19,7 +20,6 @@ void CrowdFigure::PlayClip(int index) {
 void CrowdFigure::SetVisible(bool visible) {
     if (visible == _visible) return;
     _visible = visible;
-    enabled = visible;
     if (!visible) {
         if (CrowdBatch* batch = CrowdBatch::Find(scene())) batch->Remove(*this);
     } else if (!inBatch()) {
@@ -29,10 +29,6 @@ void CrowdFigure::SetVisible(bool visible) {
 
 void CrowdFigure::Freeze() {
     if (_visible && !inBatch()) CrowdBatch::For(scene()).Add(*this);
-}
-
-void CrowdFigure::Start() {
-    Freeze();
 }
 
 void CrowdFigure::OnDestroy() {

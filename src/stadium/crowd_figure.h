@@ -1,8 +1,9 @@
 #pragma once
 // A spectator's renderer: its figure mesh and its clothing (the first material), drawn with
 // every other figure of its scene by the scene's CrowdBatch instead of on its own. Spectators
-// stand still, so a figure joins the batch at its pose once (Freeze, or on its first frame)
-// and leaves it when hidden or destroyed; playing a clip changes only its own instance.
+// stand still, so a figure joins the batch at its pose once (Freeze) and leaves it when hidden
+// or destroyed; playing a clip changes only its own instance. It never draws by itself, so it
+// stays disabled: the frame loop and the renderer pass it by, which matters by the thousand.
 
 #include "engine/render/mesh_renderer.h"
 
@@ -31,7 +32,6 @@ class CrowdFigure : public engine::MeshRenderer {
     void CollectDraws(const engine::RenderView&, std::vector<engine::DrawItem>&) override {}
 
   protected:
-    void Start() override;
     void OnDestroy() override;
 
   private:

@@ -55,8 +55,9 @@ void AddPolice(engine::Scene& scene, const StadiumPolice& data,
     police->SetName(data.name);
     police->transform().SetPosition(data.position);
     police->transform().SetEulerAngles({0, data.lookAngle, 0});
-    if (auto* renderer = police->GetComponent<engine::MeshRenderer>()) {
-        renderer->materials = {materials.at(data.mat)};
+    if (auto* figure = police->GetComponent<CrowdFigure>()) {
+        figure->materials = {materials.at(data.mat)};
+        figure->Freeze();
     }
 }
 
