@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "match/goal_setup.h"
+#include "stadium/stadium_scene.h"
 
 namespace stadium_preview {
 namespace {
@@ -22,18 +23,14 @@ const Meshes::StadiumView& ChosenView() {
 
 void Build(engine::Scene& scene) {
     // Built once: reloading the scene reuses them.
-    static const Meshes::StadiumMeshes meshes = Meshes::BuildStadiumMeshes();
-    Meshes::StadiumOptions options;
-    options.nearNet = false;
-    engine::Object* stadium = Meshes::AddStadium(scene, meshes, options);
+    BuildStadiumScene(scene);
     // The goal at x = +55 is the one a match plays on: its net moves and its colliders stop
     // the ball.
     static const Meshes::GoalNetMesh clothNet = Meshes::GoalNet(Meshes::goal::kClothNetCell);
-    if (engine::Object* goal = stadium->FindChild("goal")) {
-        AddGoalPhysics(*goal, clothNet, LoadGoalLayout().value_or(GoalLayout{}), options.netSkin);
+    if (engine::Object* goal = scene.Find("goal")) {
+        AddGoalPhysics(*goal, clothNet, LoadGoalLayout().value_or(GoalLayout{}));
     }
     Meshes::AddStadiumCamera(scene, ChosenView());
-    Meshes::AddStadiumLight(scene);
 }
 
 }  // namespace

@@ -178,8 +178,12 @@ void AppLoop::ForEachStarted(void (Component::*callback)()) {
 }
 
 const std::vector<Component*>& AppLoop::SnapshotComponents() {
+    const uint64_t changes = Scenes::componentChangeCount();
+    if (_snapshotTaken && changes == _snapshotChanges) return _snapshot;
     _snapshot.clear();
     Scenes::CollectComponents(_snapshot);
+    _snapshotTaken = true;
+    _snapshotChanges = changes;
     return _snapshot;
 }
 

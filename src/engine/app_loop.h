@@ -71,6 +71,8 @@ class AppLoop {
     double _accumulator = 0;
     Clock::time_point _frameStart;
     std::vector<Component*> _snapshot;
+    bool _snapshotTaken = false;
+    uint64_t _snapshotChanges = 0;
 
     static AppLoop* _current;
 };

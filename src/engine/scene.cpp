@@ -10,6 +10,13 @@
 #include "engine/object_template.h"
 
 namespace engine {
+namespace {
+
+// Bumped whenever the set of live components may have changed.
+uint64_t componentChanges = 0;
+
+}  // namespace
+
 Scene::Scene(std::string name) : _name(std::move(name)) {}
 
 Scene::~Scene() {
@@ -76,6 +83,7 @@ void Scene::Orphan(Object* child) {
 }
 
 void Scene::ComponentAdded(Component* component) {
+    ++componentChanges;
     if (_buildDepth > 0) {
         _awaitingAwake.push_back(component);
     } else {
@@ -84,6 +92,7 @@ void Scene::ComponentAdded(Component* component) {
 }
 
 void Scene::RequestDestroy(Object* object) {
+    ++componentChanges;
     object->MarkDestroyed();
     if (object->parent()) {
         object->parent()->RemoveChild(object);
@@ -112,12 +121,14 @@ bool Scene::NotifyDestroyRequests() {
 }
 
 void Scene::FreeDestroyed() {
+    ++componentChanges;
     auto going = [](const Object& o) { return o._destroyNotified; };
     std::erase_if(_awaitingAwake, [&](Component* c) { return going(c->object()); });
     std::erase_if(_objects, [&](const std::unique_ptr<Object>& o) { return going(*o); });
 }
 
 void Scene::DestroyAll() {
+    ++componentChanges;
     for (const auto& object : _objects) object->MarkDestroyed();
     // Objects created by OnDestroy handlers are freed with the rest without a callback.
     const size_t count = _objects.size();
@@ -184,6 +195,10 @@ Object* Scenes::Find(std::string_view objectName) {
         if (Object* found = scene->Find(objectName)) return found;
     }
     return nullptr;
+}
+
+uint64_t Scenes::componentChangeCount() {
+    return componentChanges;
 }
 
 void Scenes::CollectComponents(std::vector<Component*>& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes: sets of objects loaded and unloaded together, and the registry that builds them.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ class Scenes {
     friend class AppLoop;
 
     static void CollectComponents(std::vector<Component*>& out);
+    // Changes whenever components were added, or objects destroyed, freed or loaded: the loop
+    // collects the components again only then.
+    static uint64_t componentChangeCount();
     static void FlushDestroyed();
     static void ApplyPendingLoads();
     static void UnloadAll();

@@ -89,6 +89,7 @@ struct Section {
 
 void AddCrowd(engine::Scene& scene, engine::Object* stand, const StandShape& shape,
               const StadiumMeshes& meshes, float share, bool standing, std::mt19937& random) {
+    if (share <= 0) return;
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<engine::Instance> bodies, heads;
     for (const glm::vec3& seat : StandSeats(shape)) {
@@ -216,7 +217,7 @@ engine::Object* AddStadium(engine::Scene& scene, const StadiumMeshes& meshes,
          false);
     Show(Place(scene, "markings", root, {0, 0, 0}), meshes.markings,
          {Lit("lines", Rgb(240, 240, 235))}, false);
-    AddGoal(scene, root, meshes, options, "goal", 0, options.nearNet);
+    if (options.nearGoal) AddGoal(scene, root, meshes, options, "goal", 0, options.nearNet);
     AddGoal(scene, root, meshes, options, "goal far", 180, true);
     AddStands(scene, root, meshes, options);
     AddBoards(scene, root, meshes);

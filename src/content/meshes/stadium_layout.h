@@ -27,13 +27,16 @@ struct StadiumMeshes {
 StadiumMeshes BuildStadiumMeshes();
 
 struct StadiumOptions {
-    // Share of the seats taken on the long sides and behind the goals.
+    // Share of the seats taken on the long sides and behind the goals; none leaves the seats
+    // empty for a crowd of the scene's own.
     float sideCrowd = 0.3f;
     float endCrowd = 0.75f;
     uint32_t crowdSeed = 1;
     // Skins of the generated textures, 1 to 3.
     int grassSkin = 1;
     int netSkin = 1;
+    // False leaves the goal at x = +55 out, for a play scene that brings its own.
+    bool nearGoal = true;
     // False leaves the goal at x = +55 without its net, for one that moves (a cloth).
     bool nearNet = true;
 };

@@ -21,6 +21,7 @@ class Animation : public Component {
 
     // Replaces a clip of the same name.
     void AddClip(AnimationClipRef clip, std::string name);
+    int clipCount() const { return static_cast<int>(_clips.size()); }
     // Restarts the named clip; false (logged) when there is none.
     bool Play(std::string_view name);
     // Stays in the pose it had.

@@ -133,6 +133,10 @@ ShaderRef Unlit() {
     return shader;
 }
 
+const char* LitFragmentSource() {
+    return kLitFragment;
+}
+
 ShaderRef ShadowCaster() {
     static const ShaderRef shader =
         std::make_shared<Shader>("shadow caster", kUnlitVertex, kShadowFragment);

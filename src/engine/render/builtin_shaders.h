@@ -12,4 +12,9 @@ ShaderRef Unlit();
 // Depth only, from the sun; cutout materials keep their holes.
 ShaderRef ShadowCaster();
 
+// The lit fragment stage, for a shader with a vertex stage of its own that writes what the lit
+// vertex stage writes: v_worldPosition, v_normal, v_uv, v_color and v_shadowCoord (from
+// u_lightViewProjection, with the normal offset of u_shadowParams.z).
+const char* LitFragmentSource();
+
 }  // namespace engine::shaders

@@ -63,6 +63,7 @@ void DrawPass::Draw(const DrawItem& item) {
         glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE,
                            glm::value_ptr(_values.lightViewProjection));
         glUniform4fv(u.shadowParams, 1, glm::value_ptr(_values.shadowParams));
+        glUniform1f(u.time, _values.time);
     }
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));

@@ -26,6 +26,7 @@ struct PassValues {
     glm::mat4 lightViewProjection{1};
     glm::vec4 shadowParams{0};  // tap spread (uv), strength, normal offset (world), on
     bool depthOnly = false;     // the sun's pass: every material through the shadow caster
+    float time = 0;             // game time, seconds
 };
 
 class DrawPass {

@@ -127,6 +127,7 @@ void Renderer::DrawCamera(Camera& camera) {
     values.viewProjection = glm::scale(glm::mat4(1), glm::vec3(1, -1, 1)) *
                             camera.projectionMatrix() * camera.viewMatrix();
     values.cameraPosition = view.position;
+    values.time = Time::time();
     if (_light) {
         values.lightDirection = glm::normalize(_light->direction());
         values.lightColor = ToLinear(_light->color) * std::max(_light->intensity, 0.0f);

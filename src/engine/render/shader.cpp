@@ -16,6 +16,7 @@ layout(location = 3) in vec4 a_color;
 #ifdef INSTANCED
 layout(location = 4) in mat4 a_instanceMatrix;
 layout(location = 8) in vec4 a_instanceColor;
+layout(location = 9) in vec4 a_instanceData;
 #endif
 #ifdef SKINNED
 layout(location = 9) in vec4 a_boneIndices;
@@ -129,6 +130,7 @@ ShaderUniforms FindUniforms(GLuint program) {
     u.lightViewProjection = at("u_lightViewProjection");
     u.shadowParams = at("u_shadowParams");
     u.bones = at("u_bones");
+    u.time = at("u_time");
     return u;
 }
 

@@ -3,7 +3,8 @@
 // #version line; the header for the current context goes first, with the vertex inputs and
 // helpers every shader of the renderer shares:
 //   vertex:   a_position, a_normal, a_uv, a_color; ModelMatrix(), NormalMatrix(),
-//             VertexColor() (instance colour included), u_viewProjection
+//             VertexColor() (instance colour included), u_viewProjection; instanced also
+//             a_instanceMatrix, a_instanceColor and a_instanceData
 //   fragment: o_color
 // Each shader has a plain, an instanced (INSTANCED defined) and a skinned (SKINNED defined:
 // ModelMatrix() includes the vertex's blend of u_bones) variant, compiled on first use.
@@ -41,6 +42,7 @@ struct ShaderUniforms {
     GLint lightViewProjection = -1;
     GLint shadowParams = -1;  // texel size, strength, normal offset, on
     GLint bones = -1;         // skinned variant: kMaxSkinBones matrices
+    GLint time = -1;          // game time in seconds, for shaders that move vertices
 };
 
 struct ShaderProgram {

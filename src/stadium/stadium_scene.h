@@ -1,0 +1,10 @@
+#pragma once
+// The "stadium" scene: the ground (content/meshes), the evening key light, the stadium object
+// with its StadiumController, the crowd sections and the police of "scenes/stadium". It has
+// no camera: the play scene the controller loads on top brings one.
+
+#include "engine/scene.h"
+
+inline constexpr const char* kStadiumSceneName = "stadium";
+
+void BuildStadiumScene(engine::Scene& scene);
