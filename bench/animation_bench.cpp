@@ -4,36 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/scene.h"
-
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler does not pair the inlined free with a new expression elsewhere.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "engine/allocation_counter.h"
 
 namespace {
 
@@ -68,12 +44,10 @@ struct Squad {
 void BM_AnimateTwelveFootballers(benchmark::State& state) {
     Squad squad;
     squad.Frame();
-    gAllocations = 0;
-    gCounting = true;
+    const bench::AllocationCount allocations;
     for (auto _ : state) squad.Frame();
-    gCounting = false;
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(gAllocations.load()) / double(state.iterations()));
+        benchmark::Counter(double(allocations.count()) / double(state.iterations()));
     state.SetItemsProcessed(state.iterations() * int64_t(squad.animators.size()));
 }
 BENCHMARK(BM_AnimateTwelveFootballers)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <typeinfo>
 #include <variant>
 
 #include "engine/component.h"
@@ -15,6 +16,14 @@
 namespace engine {
 
 AppLoop* AppLoop::_current = nullptr;
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
 
 AppLoop::AppLoop(LoopSettings settings) : _settings(settings) {
     if (_current) log::Exception("A second app loop was created; the first one is replaced");
@@ -56,13 +65,14 @@ void AppLoop::RunFrame() {
     PollInput();
     RunFixedSteps();
     StartNewComponents();
-    ForEachStarted(&Component::Update);
+    ForEachStarted(&Component::Update, LoopMoment::Update);
     RunDueCalls();
-    ForEachStarted(&Component::LateUpdate);
+    ForEachStarted(&Component::LateUpdate, LoopMoment::LateUpdate);
     if (_renderer) _renderer->Render();
     Scenes::FlushDestroyed();
     Scenes::ApplyPendingLoads();
     ++_framesRun;
+    if (_profile) ++_profile->frames;
     HoldFrameRate();
 }
 
@@ -113,10 +123,15 @@ void AppLoop::RunFixedSteps() {
         _accumulator = std::max(0.0, _accumulator - kStep);
         time.fixedTime += kStep;
         time.inFixedStep = true;
-        ForEachStarted(&Component::FixedUpdate);
+        ForEachStarted(&Component::FixedUpdate, LoopMoment::FixedUpdate);
         if (_physics) {
+            const Clock::time_point start = _profile ? Clock::now() : Clock::time_point{};
             _physics->Step(Time::fixedDeltaTime());
             DispatchContacts(_physics->TakeEvents());
+            if (_profile) {
+                _profile->physicsSeconds += Seconds(Clock::now() - start);
+                ++_profile->physicsSteps;
+            }
         }
         time.inFixedStep = false;
     }
@@ -151,6 +166,7 @@ void AppLoop::StartNewComponents() {
 }
 
 void AppLoop::RunDueCalls() {
+    const Clock::time_point start = _profile ? Clock::now() : Clock::time_point{};
     struct Due {
         double due;
         uint64_t order;
@@ -169,11 +185,21 @@ void AppLoop::RunDueCalls() {
     for (const Due& d : due) {
         if (!d.component->object().destroyed()) d.component->FireCall(d.order);
     }
+    if (_profile) _profile->callSeconds += Seconds(Clock::now() - start);
 }
 
-void AppLoop::ForEachStarted(void (Component::*callback)()) {
+void AppLoop::ForEachStarted(void (Component::*callback)(), LoopMoment moment) {
+    if (!_profile) {
+        for (Component* c : SnapshotComponents()) {
+            if (c->_started && c->isActiveAndEnabled()) (c->*callback)();
+        }
+        return;
+    }
     for (Component* c : SnapshotComponents()) {
-        if (c->_started && c->isActiveAndEnabled()) (c->*callback)();
+        if (!c->_started || !c->isActiveAndEnabled()) continue;
+        const Clock::time_point start = Clock::now();
+        (c->*callback)();
+        _profile->Add(typeid(*c), moment, Seconds(Clock::now() - start));
     }
 }
 

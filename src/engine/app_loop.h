@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/loop_profile.h"
+
 namespace engine {
 
 class Component;
@@ -37,6 +39,8 @@ class AppLoop {
     void SetInput(InputSource* input) { _input = input; }
     void SetPhysics(PhysicsHook* physics) { _physics = physics; }
     void SetRenderer(RenderHook* renderer) { _renderer = renderer; }
+    // Counts where the frames' time goes into the profile while set; null stops counting.
+    void SetProfile(LoopProfile* profile) { _profile = profile; }
 
     // Frames until a quit request or the frame limit.
     void Run();
@@ -55,7 +59,7 @@ class AppLoop {
     void DispatchContacts(const std::vector<ContactEvent>& events);
     void StartNewComponents();
     void RunDueCalls();
-    void ForEachStarted(void (Component::*callback)());
+    void ForEachStarted(void (Component::*callback)(), LoopMoment moment);
     void HoldFrameRate();
     const std::vector<Component*>& SnapshotComponents();
 
@@ -65,6 +69,7 @@ class AppLoop {
     InputSource* _input = nullptr;
     PhysicsHook* _physics = nullptr;
     RenderHook* _renderer = nullptr;
+    LoopProfile* _profile = nullptr;
     bool _quit = false;
     bool _begun = false;
     int64_t _framesRun = 0;
