@@ -79,12 +79,14 @@ class HudTest : public ::testing::Test {
         for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
     }
 
-    // The intro runs out, then what the mode screen does once the mode is chosen.
+    // The intro runs out, then what the mode screen does once the mode is chosen, and one frame
+    // lays out the controls it showed.
     void StartMatch(GameMode mode) {
         RunFor(kIntroTime);
         Game::mode = mode;
         hud->Show();
         hud->StartGame();
+        loop->RunFrame();
     }
 
     glm::vec2 CentreOf(const Control* control) const {

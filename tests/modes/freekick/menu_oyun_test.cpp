@@ -281,7 +281,8 @@ TEST_F(HudTest, GoalBannerBlinksThirteenTimesThenHides) {
     EXPECT_EQ(toggles, 13);
     EXPECT_FALSE(banner->visible);
     EXPECT_EQ(hud->triggerCount(), 0);
-    EXPECT_NEAR(float(frames) * kDt, 13 * 0.35f, 0.1f);
+    // Each blink rounds to whole frames, so it may come a frame short of 0.35 s.
+    EXPECT_NEAR(float(frames) * kDt, 13 * 0.35f, 13 * kDt);
 }
 
 TEST_F(HudTest, ExtraTimeBannerFadesInHoldsAndOutOverABlinkingGoal) {
