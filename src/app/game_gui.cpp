@@ -37,11 +37,14 @@ void Attach(engine::Renderer* renderer) {
     renderer->AddOverlay(gui.renderer.get());
 }
 
-void AddHostAndOverlays(engine::Scene& scene) {
-    engine::gui::Stage& s = stage();
+void AddHost(engine::Scene& scene) {
     engine::Object* host = scene.CreateObject("gui");
-    host->AddComponent<GuiHost>(s);
+    host->AddComponent<GuiHost>(stage());
     host->AddComponent<JQ>();
+}
+
+void AddOverlays(engine::Scene& scene) {
+    engine::gui::Stage& s = stage();
     CreateWindowObject(scene, s, "ui/scene_pass")->AddComponent<ScenePass>();
     CreateWindowObject(scene, s, "ui/dialog")->AddComponent<Dialog>();
     CreateWindowObject(scene, s, "ui/loading")->AddComponent<Loading>();

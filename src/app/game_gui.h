@@ -14,7 +14,10 @@ namespace game_gui {
 engine::gui::Stage& stage();
 // Draws the stage over the 3D frame; no renderer (headless) draws nothing.
 void Attach(engine::Renderer* renderer);
-// Once per set of loaded scenes: an additive scene on top of one that has them adds none.
-void AddHostAndOverlays(engine::Scene& scene);
+// The GUI pass and tweens: once per set of loaded scenes (an additive scene on top of one that
+// has them adds none).
+void AddHost(engine::Scene& scene);
+// After the scene's own screens, so that they cover them.
+void AddOverlays(engine::Scene& scene);
 
 }  // namespace game_gui

@@ -6,10 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "app/game_gui.h"
+#include "app/init.h"
+#include "app/match_bot.h"
+#include "app/menu_scene.h"
 #include "app/player_preview.h"
 #include "app/render_demo.h"
-#include "app/screens_preview.h"
 #include "app/stadium_preview.h"
+#include "app/start_menu.h"
 #include "app/ui_demo.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
@@ -25,7 +29,57 @@
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
+#include "data/data_manager.h"
+#include "engine/render/camera.h"
+#include "match/game.h"
 #include "match/geom_random.h"
+#include "modes/freekick/friendly_setup.h"
+#include "modes/freekick/game1_scene.h"
+#include "stadium/stadium_scene.h"
+
+namespace {
+
+void RegisterGameScenes() {
+    engine::Scenes::Register("startup", [](engine::Scene& scene) {
+        game_gui::AddHost(scene);
+        scene.CreateObject("init")->AddComponent<Init>();
+        game_gui::AddOverlays(scene);
+    });
+    engine::Scenes::Register(kMenuSceneName, BuildMenuScene);
+    engine::Scenes::Register(kStadiumSceneName, BuildStadiumScene);
+    engine::Scenes::Register(kGame1SceneName, [](engine::Scene& scene) {
+        game_gui::AddHost(scene);
+        BuildGame1Scene(scene, game_gui::stage());
+        game_gui::AddOverlays(scene);
+    });
+}
+
+// "HOME AWAY": club ids, 0 for a random club.
+engine::CommandLine::Parser QuickMatchIds(std::optional<QuickMatch>& target) {
+    return [&target](std::string_view text) -> std::optional<std::string> {
+        QuickMatch match = target.value_or(QuickMatch{});
+        const size_t space = text.find(' ');
+        std::optional<int64_t> home, away;
+        if (engine::option::Integer(home, 0, 1 << 30)(text.substr(0, space)) ||
+            engine::option::Integer(away, 0, 1 << 30)(text.substr(space + 1))) {
+            return "expected two club ids (0 for a random club)";
+        }
+        match.homeId = int(*home);
+        match.awayId = int(*away);
+        target = match;
+        return std::nullopt;
+    };
+}
+
+std::optional<std::string> UnknownClub(const QuickMatch& match) {
+    for (int id : {match.homeId, match.awayId}) {
+        if (id != 0 && !DataManager::CreateTeam(id)) return "no club has the id " + std::to_string(id);
+    }
+    if (match.homeId != 0 && match.homeId == match.awayId) return "a club cannot play itself";
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::CommandLine commandLine("setpiece");
@@ -43,13 +97,48 @@ int main(int argc, char** argv) {
                         opensOn(stadium_preview::kSceneName));
     commandLine.AddFlag("--player-preview", "show footballers in their kits",
                         opensOn(player_preview::kSceneName));
-    commandLine.AddFlag("--screens-preview", "show the match screens",
-                        opensOn(screens_preview::kSceneName));
     commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
                         opensOn(ui_demo::kSceneName));
     std::optional<int64_t> uiDemoTab;
     commandLine.AddOption("--ui-demo-tab", "N", "open the gallery on tab N and run its overlay",
                           engine::option::Integer(uiDemoTab, 0, 3));
+
+    std::optional<QuickMatch> quickMatch;
+    bool shotLab = false;
+    BotOptions bot;
+    commandLine.AddOption("--quick-match", "HOME_ID AWAY_ID",
+                          "a friendly between two clubs (0: a random one) from its start screen",
+                          QuickMatchIds(quickMatch));
+    commandLine.AddOption("--as", "home|away", "the side the user plays in the quick match",
+                          [&quickMatch](std::string_view side) -> std::optional<std::string> {
+                              if (side != "home" && side != "away") return "expected home or away";
+                              QuickMatch match = quickMatch.value_or(QuickMatch{});
+                              match.userIsHome = side == "home";
+                              quickMatch = match;
+                              return std::nullopt;
+                          });
+    commandLine.AddOption("--mode", "penalty|freeKick|dribbling",
+                          "press this mode when the mode screen opens",
+                          [&bot](std::string_view mode) -> std::optional<std::string> {
+                              if (mode == "penalty") bot.mode = GameMode::penalty;
+                              else if (mode == "freeKick") bot.mode = GameMode::freeKick;
+                              else if (mode == "dribbling") bot.mode = GameMode::dribbling;
+                              else return "expected penalty, freeKick or dribbling";
+                              return std::nullopt;
+                          });
+    commandLine.AddFlag("--autoplay", "a bot plays the user's side through the input",
+                        [&bot] { bot.autoplay = true; });
+    commandLine.AddOption("--result-json", "PATH", "write the match's result there (with --autoplay)",
+                          engine::option::Text(bot.resultPath));
+    commandLine.AddFlag("--shot-lab", "straight into a match of the --mode, for looking at shots",
+                        [&shotLab] { shotLab = true; });
+    commandLine.AddOption("--shot", "\"x,y;x,y;...@ms\"",
+                          "swipe this in each of the user's turns: pixels from the ball, y up",
+                          [&bot](std::string_view text) -> std::optional<std::string> {
+                              bot.swipe = ScriptedSwipe::Parse(text);
+                              if (!bot.swipe) return "expected at least two x,y points and @ms";
+                              return std::nullopt;
+                          });
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {
@@ -71,6 +160,18 @@ int main(int argc, char** argv) {
     if (Status loaded = Settings::Load(); !loaded.ok()) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
     }
+
+    if (quickMatch || shotLab) {
+        if (auto error = UnknownClub(quickMatch.value_or(QuickMatch{}))) {
+            std::fprintf(stderr, "setpiece: --quick-match: %s\n", error->c_str());
+            return 2;
+        }
+    }
+    if (!bot.resultPath.empty() && !bot.autoplay) {
+        std::fprintf(stderr, "setpiece: --result-json needs --autoplay\n");
+        return 2;
+    }
+    bot.seed = seed;
 
     if (options.headless && !options.screenshotPath.empty()) {
         std::fprintf(stderr, "setpiece: --screenshot needs a renderer; drop --headless\n");
@@ -97,7 +198,6 @@ int main(int argc, char** argv) {
         }
         renderer = std::make_unique<engine::Renderer>(*window);
         input = std::make_unique<engine::SdlInput>(*window);
-        loop.SetInput(input.get());
         loop.SetRenderer(renderer.get());
         if (!options.screenshotPath.empty()) {
             // The run ends with the screenshot; a failed one fails the run.
@@ -113,18 +213,29 @@ int main(int argc, char** argv) {
     // Offscreen runs make pictures for tests and reviews; they need no sound device.
     engine::audio::Open(options.headless || options.offscreen);
 
+    // The bot passes the window's events on; headless it is the only input.
+    MatchBot matchBot(input.get(), options.windowSize, bot);
+    loop.SetInput(&matchBot);
+    if (!window) engine::Camera::SetScreenSize(options.windowSize);
+    game_gui::Attach(renderer.get());
+
     render_demo::Register();
     stadium_preview::Register();
     player_preview::Register();
-    engine::Scenes::Register("startup", [](engine::Scene&) {});
     ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
-    screens_preview::Register(renderer.get());
-    if (firstScene.empty()) {
-        // A window opens on the stadium rather than on nothing.
-        firstScene = options.headless ? "startup" : stadium_preview::kSceneName;
+    RegisterGameScenes();
+    if (shotLab) {
+        // Straight to the stadium: the friendly is set up as the start screen would.
+        const QuickMatch match = quickMatch.value_or(QuickMatch{});
+        if (!SetupFriendly(match.homeId, match.awayId, match.userIsHome)) return 1;
+        Game::scene = kGame1SceneName;
+        firstScene = kStadiumSceneName;
+    } else if (quickMatch) {
+        StartMenu::pending = quickMatch;
+        firstScene = kMenuSceneName;
     }
-    engine::Scenes::Load(firstScene);
+    engine::Scenes::Load(firstScene.empty() ? "startup" : firstScene);
     loop.Run();
     engine::audio::Close();
-    return exitCode;
+    return exitCode != 0 ? exitCode : matchBot.exitCode();
 }

@@ -76,13 +76,21 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) con
             if (entry->onSeen) entry->onSeen();
             continue;
         }
-        std::string_view value;
+        // "A B" as the value name takes two arguments, handed over joined by a space.
+        const size_t count = 1 + size_t(std::count(entry->valueName.begin(),
+                                                   entry->valueName.end(), ' '));
+        std::string value;
+        size_t taken = 0;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return fail(std::string(name) + " needs a value " + entry->valueName);
+            taken = 1;
+        }
+        for (; taken < count; ++taken) {
+            if (i + 1 >= args.size())
+                return fail(std::string(name) + (count == 1 ? " needs a value " : " needs values ") +
+                            entry->valueName);
+            if (taken > 0) value += ' ';
+            value += args[++i];
         }
         if (auto error = entry->parse(value)) {
             return fail(std::string(name) + ": " + *error + ", got " + Quoted(value));

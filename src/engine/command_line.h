@@ -19,7 +19,8 @@ class CommandLine {
 
     // --name without a value.
     void AddFlag(std::string name, std::string help, std::function<void()> onSeen);
-    // --name VALUE or --name=VALUE.
+    // --name VALUE or --name=VALUE. A value name of several words ("A B") takes that many
+    // arguments, passed to parse joined by single spaces.
     void AddOption(std::string name, std::string valueName, std::string help, Parser parse);
 
     struct Result {

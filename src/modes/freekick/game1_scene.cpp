@@ -20,6 +20,9 @@
 #include "match/goal_setup.h"
 #include "match/scene_points.h"
 #include "modes/freekick/game1.h"
+#include "modes/freekick/match_hud_builder.h"
+#include "modes/freekick/menu_mac_sonu.h"
+#include "modes/freekick/menu_oyun_modu.h"
 
 namespace {
 
@@ -86,8 +89,9 @@ Game1* BuildGame1Play(engine::Scene& scene) {
     return AddController(scene);
 }
 
-void BuildGame1Scene(engine::Scene& scene) {
+void BuildGame1Scene(engine::Scene& scene, engine::gui::Stage& stage) {
     BuildGame1Play(scene);
-    // The match HUD, the mode screen and the end-of-match screen join here once their
-    // builders exist.
+    AddMatchHud(scene, stage);
+    AddModeScreen(scene, stage);
+    AddMatchEndScreen(scene, stage);
 }

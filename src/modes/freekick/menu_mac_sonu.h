@@ -43,6 +43,7 @@ class Menu_MacSonu : public BaseGUIMenu {
 
     // The result as this screen counted it when it opened.
     const MatchOutcome& outcome() const { return _outcome; }
+    bool saveFailed() const { return _saveFailed; }
 
     void OnAwake() override;
     void OnStart() override;

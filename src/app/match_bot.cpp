@@ -1,0 +1,241 @@
+#include "app/match_bot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/game_gui.h"
+#include "app/match_result.h"
+#include "app/start_menu.h"
+#include "core/atomic_file.h"
+#include "engine/app_loop.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/time.h"
+#include "match/ball.h"
+#include "match/team.h"
+#include "modes/freekick/menu_mac_sonu.h"
+#include "modes/freekick/menu_oyun.h"
+#include "modes/freekick/menu_oyun_modu.h"
+
+namespace {
+
+// A turn settles (the camera arrives, the pointer shows) before the bot acts on it.
+constexpr double kSettle = 0.8;
+// The end screen's XP lines pop up over three seconds.
+constexpr double kReadEndScreen = 4;
+constexpr double kTapHold = 0.05;
+constexpr float kReferenceHeight = 720;
+
+std::optional<float> Number(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<ScriptedSwipe> ScriptedSwipe::Parse(std::string_view text) {
+    ScriptedSwipe swipe;
+    if (const size_t at = text.find('@'); at != std::string_view::npos) {
+        const std::optional<float> ms = Number(text.substr(at + 1));
+        if (!ms || *ms <= 0 || *ms > 5000) return std::nullopt;
+        swipe.seconds = *ms / 1000;
+        text = text.substr(0, at);
+    }
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(';'), text.size());
+        const std::string_view point = text.substr(0, end);
+        const size_t comma = point.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        const std::optional<float> x = Number(point.substr(0, comma));
+        const std::optional<float> y = Number(point.substr(comma + 1));
+        if (!x || !y) return std::nullopt;
+        swipe.points.push_back({*x, *y});
+        text = end < text.size() ? text.substr(end + 1) : std::string_view{};
+    }
+    if (swipe.points.size() < 2) return std::nullopt;
+    return swipe;
+}
+
+MatchBot::MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOptions options)
+    : _window(window),
+      _windowSize(windowSize),
+      _options(std::move(options)),
+      _random(_options.seed) {}
+
+void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) {
+    if (_window) {
+        _window->Poll(frame, unscaledTime, out);
+    } else if (!_reportedSize) {
+        _reportedSize = true;
+        out.push_back(engine::InputEvent::WindowResize(_windowSize));
+    }
+    for (const engine::InputEvent& e : out) {
+        if (e.type == engine::InputEvent::Type::WindowResize) _windowSize = e.windowSize;
+    }
+    auto due = std::stable_partition(_queue.begin(), _queue.end(),
+                                     [unscaledTime](const Timed& t) { return t.at <= unscaledTime; });
+    for (auto it = _queue.begin(); it != due; ++it) out.push_back(it->event);
+    _queue.erase(_queue.begin(), due);
+    if (_queue.empty() && unscaledTime >= _busyUntil && !_finished) Act(unscaledTime);
+}
+
+void MatchBot::Act(double now) {
+    if (PressMode(now) || !_options.autoplay) return;
+    if (StartMenu::current && StartMenu::current->isVisible() && !_friendlyPressed) {
+        if (!Settled(StartMenu::current, now)) return;
+        _friendlyPressed = true;
+        Tap(StartMenu::current->GetControl("btn_friendly"), now);
+        return;
+    }
+    if (LeaveEndScreen(now)) return;
+    PlayTurn(now);
+}
+
+bool MatchBot::PressMode(double now) {
+    const Menu_OyunModu* screen = Menu_OyunModu::current;
+    if (_options.mode == GameMode::none || !screen || !screen->isVisible()) return false;
+    if (_modeScreenPressed == screen) return false;
+    // Pressed once its buttons have come up.
+    if (!Settled(screen, now)) return true;
+    _modeScreenPressed = screen;
+    const char* buttons[] = {"btn_1", "btn_2", "btn_3"};
+    const int index = std::clamp(int(_options.mode) - int(GameMode::penalty), 0, 2);
+    Tap(screen->GetControl(buttons[index]), now);
+    return true;
+}
+
+bool MatchBot::PlayTurn(double now) {
+    Game* game = Game::current;
+    if (!game || game->isGameEnd || Game::isPause() || !Game::ball()) return false;
+    if (!_matchStart) _matchStart = engine::Time::time();
+    if (game->shooter == Shooter::human && game->PointerIsShowing(Pointer::ball)) {
+        if (!Settled(game, now)) return false;
+        _settling = nullptr;
+        Shoot(now);
+        return true;
+    }
+    const Menu_Oyun* hud = Menu_Oyun::current;
+    if (game->shooter != Shooter::pc || !hud || !hud->btn_LControl || !hud->btn_LControl->visible)
+        return false;
+    const int turn = (Game::homeTeam ? Game::homeTeam->shotCount : 0) +
+                     (Game::awayTeam ? Game::awayTeam->shotCount : 0);
+    if (turn == _defendedTurn) return false;
+    _defendedTurn = turn;
+    std::uniform_real_distribution<double> wait(0.2, 0.9);
+    Tap(std::bernoulli_distribution(0.5)(_random) ? hud->btn_LControl : hud->btn_RControl,
+        now + wait(_random));
+    return true;
+}
+
+bool MatchBot::LeaveEndScreen(double now) {
+    Menu_MacSonu* end = Menu_MacSonu::current;
+    if (_nextPressed) {
+        if (end && end->saveFailed()) {
+            Finish("save failed");
+        } else if (StartMenu::current) {
+            Finish("recorded");
+        }
+        return true;
+    }
+    if (!end || !end->isVisible()) return false;
+    if (!_endShown) {
+        _endShown = now;
+        const double start = _matchStart.value_or(0);
+        _result = DescribeFinishedMatch(engine::Time::time() - start).dump();
+        return true;
+    }
+    if (now - *_endShown < kReadEndScreen) return true;
+    _nextPressed = true;
+    Tap(end->GetControl("btn_next"), now);
+    return true;
+}
+
+bool MatchBot::Settled(const void* what, double now) {
+    if (_settling != what) {
+        _settling = what;
+        _settlingSince = now;
+    }
+    return now - _settlingSince >= kSettle;
+}
+
+void MatchBot::Tap(const engine::gui::Control* control, double now) {
+    if (!control) return;
+    const engine::gui::Rect bounds = control->worldBounds();
+    const glm::vec2 at = (bounds.min + bounds.max) * 0.5f * game_gui::stage().pixelScale();
+    Queue(now, engine::InputEvent::PointerMove(at));
+    Queue(now, engine::InputEvent::PointerDown(at));
+    Queue(now + kTapHold, engine::InputEvent::PointerUp(at));
+    _busyUntil = now + 2 * kTapHold;
+}
+
+void MatchBot::Shoot(double now) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Ball* ball = Game::ball();
+    if (!camera || !ball) return;
+    const glm::vec2 from = glm::vec2(camera->WorldToScreenPoint(ball->position()));
+    const float height = float(_windowSize.y);
+    std::vector<glm::vec2> path;
+    float seconds = 0.25f;
+    if (_options.swipe) {
+        const float scale = height / kReferenceHeight;
+        for (const glm::vec2& p : _options.swipe->points) path.push_back(from + glm::vec2(p.x, -p.y) * scale);
+        seconds = _options.swipe->seconds;
+    } else {
+        path = RandomSwipe(from, height);
+        seconds = std::uniform_real_distribution<float>(0.18f, 0.32f)(_random);
+    }
+    const float step = seconds / float(path.size() - 1);
+    Queue(now, engine::InputEvent::PointerMove(path.front()));
+    Queue(now, engine::InputEvent::PointerDown(path.front()));
+    for (size_t i = 1; i < path.size(); ++i) {
+        Queue(now + step * float(i), engine::InputEvent::PointerMove(path[i]));
+    }
+    Queue(now + seconds + 0.01, engine::InputEvent::PointerUp(path.back()));
+    _busyUntil = now + seconds + 0.5;
+}
+
+std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight) {
+    // Towards a point of the goal mouth, a little wide at times; curved half the time.
+    std::uniform_real_distribution<float> across(-4.2f, 4.2f), up(0.2f, 2.3f);
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 aim{55, up(_random), across(_random)};
+    glm::vec2 direction = glm::vec2(camera->WorldToScreenPoint(aim)) - ball;
+    if (glm::length(direction) < 1) direction = {0, -1};
+    direction = glm::normalize(direction);
+    const float length = std::uniform_real_distribution<float>(0.25f, 0.45f)(_random) * screenHeight;
+    const bool curved = std::bernoulli_distribution(0.5)(_random);
+    const float bend = curved ? std::uniform_real_distribution<float>(-0.1f, 0.1f)(_random) * screenHeight : 0;
+    const glm::vec2 side{-direction.y, direction.x};
+    constexpr int kPoints = 10;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= kPoints; ++i) {
+        const float t = float(i) / kPoints;
+        path.push_back(ball + direction * length * t + side * (bend * 4 * t * (1 - t)));
+    }
+    return path;
+}
+
+void MatchBot::Finish(const std::string& end) {
+    _finished = true;
+    if (!_options.resultPath.empty()) {
+        nlohmann::json result = _result.empty() ? nlohmann::json::object() : nlohmann::json::parse(_result);
+        result["end"] = end;
+        const std::string text = result.dump(2) + "\n";
+        const Status written = WriteFileAtomically(
+            _options.resultPath, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+        if (!written.ok()) {
+            engine::log::Exception("autoplay: the result could not be written: " + written.message());
+            _exitCode = 1;
+        }
+    }
+    engine::log::Info("autoplay: match over (" + end + ")");
+    engine::AppLoop::RequestQuit();
+}
+
+void MatchBot::Queue(double at, engine::InputEvent event) {
+    _queue.push_back({at, event});
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Plays the user's side through the real input pipeline: an input source that passes the
+// window's events on and adds its own presses, drags and releases. It presses the asked mode
+// on the mode screen; with autoplay it also swipes a shot (random, or the scripted one) in each
+// of the user's turns, taps a defence control in the computer's, and presses next on the
+// end-of-match screen, then writes the match's result and ends the run.
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.h"
+#include "match/game.h"
+
+namespace engine::gui {
+class Control;
+}
+
+// A swipe as offsets from the ball's screen point, in pixels of a 720-high view (x right,
+// y towards the top of the screen), drawn over the given time.
+struct ScriptedSwipe {
+    std::vector<glm::vec2> points;
+    float seconds = 0.25f;
+
+    // "x,y;x,y;...@ms": at least two points; the time is optional.
+    static std::optional<ScriptedSwipe> Parse(std::string_view text);
+};
+
+struct BotOptions {
+    bool autoplay = false;
+    // Pressed on the mode screen; none leaves the choice to the player.
+    GameMode mode = GameMode::none;
+    // Replaces the random shots.
+    std::optional<ScriptedSwipe> swipe;
+    // Where the result goes when the match ends; empty writes none.
+    std::string resultPath;
+    uint64_t seed = 0;
+};
+
+class MatchBot : public engine::InputSource {
+  public:
+    // window may be null (headless): the bot then reports the given size itself.
+    MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOptions options);
+
+    void Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) override;
+
+    // 0 unless the match's result could not be written.
+    int exitCode() const { return _exitCode; }
+
+  private:
+    void Act(double now);
+    bool PressMode(double now);
+    bool PlayTurn(double now);
+    bool LeaveEndScreen(double now);
+    // True once what has been the thing waited on for a while; a new thing starts the wait.
+    bool Settled(const void* what, double now);
+    void Tap(const engine::gui::Control* control, double now);
+    void Shoot(double now);
+    std::vector<glm::vec2> RandomSwipe(glm::vec2 ball, float screenHeight);
+    void Finish(const std::string& end);
+    void Queue(double at, engine::InputEvent event);
+
+    struct Timed {
+        double at = 0;
+        engine::InputEvent event;
+    };
+
+    engine::InputSource* _window;
+    glm::ivec2 _windowSize;
+    BotOptions _options;
+    std::mt19937_64 _random;
+    std::vector<Timed> _queue;
+    bool _reportedSize = false;
+    double _busyUntil = 0;
+
+    const void* _modeScreenPressed = nullptr;
+    bool _friendlyPressed = false;
+    // What the bot waits on to settle (a screen, a turn), and since when.
+    const void* _settling = nullptr;
+    double _settlingSince = 0;
+    int _defendedTurn = -1;
+    std::optional<double> _matchStart;
+    std::optional<double> _endShown;
+    std::string _result;  // the result document, taken when the end screen shows
+    bool _nextPressed = false;
+    bool _finished = false;
+    int _exitCode = 0;
+};

@@ -1,0 +1,35 @@
+#include "app/menu_scene.h"
+
+#include <string>
+
+#include "app/game_gui.h"
+#include "app/start_menu.h"
+#include "engine/audio/audio_source.h"
+#include "engine/gui/model_viewer.h"
+#include "engine/render/camera.h"
+#include "engine/resources.h"
+#include "modes/freekick/menu_mac_baslat.h"
+#include "ui/framework/gui_node.h"
+#include "ui/framework/menu.h"
+#include "ui/framework/nav_bar.h"
+
+void BuildMenuScene(engine::Scene& scene) {
+    engine::gui::Stage& stage = game_gui::stage();
+    auto* camera = scene.CreateObject("camera")->AddComponent<engine::Camera>();
+    camera->backgroundColor = glm::vec4(11, 26, 46, 255) / 255.0f;
+    // The model viewers draw their players into their own targets.
+    camera->cullingMask &= ~(1u << engine::gui::ModelViewer::kLayer);
+    game_gui::AddHost(scene);
+
+    engine::Object* frameObject = CreateWindowObject(scene, stage, "ui/menu_frame");
+    frameObject->AddComponent<engine::AudioSource>();
+    Menu* frame = frameObject->AddComponent<Menu>();
+    for (size_t i = 0; i < frame->starsL.size(); ++i) {
+        frame->starsL[i] = engine::resources::LoadTexture("gui/stars_left_" + std::to_string(i));
+        frame->starsR[i] = engine::resources::LoadTexture("gui/stars_right_" + std::to_string(i));
+    }
+    CreateWindowObject(scene, stage, "ui/nav_bar")->AddComponent<NavBar>();
+    CreateWindowObject(scene, stage, "ui/start_menu")->AddComponent<StartMenu>();
+    AddMatchStartScreen(scene, stage);
+    game_gui::AddOverlays(scene);
+}
