@@ -3,6 +3,8 @@
 #include <string>
 
 #include "competition/match_end.h"
+#include "core/settings.h"
+#include "engine/gui/label.h"
 #include "match/game.h"
 #include "match/team.h"
 #include "modes/freekick/game1.h"
@@ -43,8 +45,12 @@ nlohmann::json Side(const std::shared_ptr<Team>& team) {
 nlohmann::json DescribeFinishedMatch(double gameSeconds) {
     const auto* flow = dynamic_cast<const Game1*>(Game::current);
     const Menu_Oyun* hud = Menu_Oyun::current;
-    nlohmann::json xp = nullptr;
+    nlohmann::json xp = nullptr, board = nullptr;
     if (const Menu_MacSonu* end = Menu_MacSonu::current) {
+        const engine::gui::Control* window = end->control();
+        if (const auto* score = window ? window->Find<engine::gui::Label>("score") : nullptr) {
+            board = score->text();
+        }
         const MatchOutcome& outcome = end->outcome();
         const int win = MatchEnd::WinXP(outcome);
         xp = {{"defensive", outcome.defensiveXP},
@@ -56,7 +62,11 @@ nlohmann::json DescribeFinishedMatch(double gameSeconds) {
             {"away", Side(Game::awayTeam)},
             {"user", Game::myTeam && Game::myTeam == Game::awayTeam ? "away" : "home"},
             {"mode", ModeName(Game::mode)},
+            {"level", Settings::current && Settings::current->gameLevel == GameLevel::easy
+                          ? "easy"
+                          : "hard"},
             {"suddenDeath", flow && flow->extraTime()},
+            {"scoreShown", board},
             {"xp", xp},
             {"gameSeconds", gameSeconds}};
 }
