@@ -9,6 +9,7 @@ struct Parsed {
     CommandLine::Result result;
     EngineOptions options;
     std::optional<int64_t> gameFrame;  // an option the game adds to the same table
+    std::string teams;                 // one that takes two arguments
 };
 
 Parsed Parse(const std::vector<std::string>& args) {
@@ -17,6 +18,7 @@ Parsed Parse(const std::vector<std::string>& args) {
     AddEngineOptions(commandLine, parsed.options);
     commandLine.AddOption("--start-level", "N", "a game option",
                           option::Integer(parsed.gameFrame, 0, 1000));
+    commandLine.AddOption("--teams", "HOME AWAY", "two values", option::Text(parsed.teams));
     parsed.result = commandLine.Parse(args);
     return parsed;
 }
@@ -48,6 +50,9 @@ TEST(CommandLine, GoodValues) {
     EXPECT_FALSE(none.options.offscreen);
     EXPECT_EQ(none.options.windowSize, glm::ivec2(1280, 720));
 
+    EXPECT_EQ(Parse({"--teams", "3", "4", "--headless"}).teams, "3 4");
+    EXPECT_EQ(Parse({"--teams=3", "4"}).teams, "3 4");
+
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
     EXPECT_TRUE(Parse({"--help"}).result.helpRequested);
 }
@@ -70,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
                       BadCase{{"headless"}, "unexpected argument 'headless'"},
                       BadCase{{"--seed"}, "--seed needs a value N"},
+                      BadCase{{"--teams", "3"}, "--teams needs values HOME AWAY"},
                       BadCase{{"--seed", "-3"}, "--seed: expected a whole number >= 0, got '-3'"},
                       BadCase{{"--seed", "12abc"}, "got '12abc'"},
                       BadCase{{"--seed", "99999999999999999999"}, "--seed"},
