@@ -11,3 +11,7 @@ add_test(NAME Autoplay.awaySide
          COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=freeKick -DSEED=3
                  -DAS=away -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/away
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_match.cmake)
+add_test(NAME Autoplay.failedSaveIsReported
+         COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=penalty -DSEED=4
+                 -DUNWRITABLE=ON -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/unwritable
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_match.cmake)

@@ -1,17 +1,27 @@
 # Plays one whole match with the autoplay bot and checks its result document:
-#   cmake -DSETPIECE=... -DMODE=... -DSEED=... -DWORK=dir [-DAS=away] -P check_autoplay_match.cmake
+#   cmake -DSETPIECE=... -DMODE=... -DSEED=... -DWORK=dir [-DAS=away] [-DUNWRITABLE=ON]
+#         -P check_autoplay_match.cmake
 # A friendly: five shots a side, no sudden death, the shown score equal to the goals, the XP
-# lines as the table prices what happened, and the match recorded.
+# lines as the table prices what happened, and the match recorded; or, when the data
+# directory cannot be written, the failed save reported as such.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 if(NOT AS)
   set(AS home)
 endif()
+set(data "${WORK}/data")
+set(wanted_end recorded)
+if(UNWRITABLE)
+  # A file where the data directory should be.
+  file(WRITE "${WORK}/file" "")
+  set(data "${WORK}/file/data")
+  set(wanted_end "save failed")
+endif()
 execute_process(
   COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} --quick-match 0 0
           --as ${AS} --mode ${MODE} --autoplay --result-json "${WORK}/result.json"
-          --data-dir "${WORK}/data"
+          --data-dir "${data}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "setpiece exited with ${status}:\n${out}")
@@ -28,7 +38,7 @@ macro(get var)
 endmacro()
 
 get(end end)
-expect("end state" "${end}" recorded)
+expect("end state" "${end}" "${wanted_end}")
 get(mode mode)
 expect("mode" "${mode}" ${MODE})
 get(user user)
