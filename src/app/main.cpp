@@ -20,17 +20,17 @@
 #include "core/app.h"
 #include "core/data_file.h"
 #include "core/settings.h"
+#include "data/data_manager.h"
 #include "engine/app_loop.h"
 #include "engine/audio/audio_output.h"
 #include "engine/engine_options.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
-#include "data/data_manager.h"
-#include "engine/render/camera.h"
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "modes/freekick/friendly_setup.h"
@@ -73,7 +73,8 @@ engine::CommandLine::Parser QuickMatchIds(std::optional<QuickMatch>& target) {
 
 std::optional<std::string> UnknownClub(const QuickMatch& match) {
     for (int id : {match.homeId, match.awayId}) {
-        if (id != 0 && !DataManager::CreateTeam(id)) return "no club has the id " + std::to_string(id);
+        if (id != 0 && !DataManager::CreateTeam(id))
+            return "no club has the id " + std::to_string(id);
     }
     if (match.homeId != 0 && match.homeId == match.awayId) return "a club cannot play itself";
     return std::nullopt;
@@ -120,15 +121,20 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--mode", "penalty|freeKick|dribbling",
                           "press this mode when the mode screen opens",
                           [&bot](std::string_view mode) -> std::optional<std::string> {
-                              if (mode == "penalty") bot.mode = GameMode::penalty;
-                              else if (mode == "freeKick") bot.mode = GameMode::freeKick;
-                              else if (mode == "dribbling") bot.mode = GameMode::dribbling;
-                              else return "expected penalty, freeKick or dribbling";
+                              if (mode == "penalty")
+                                  bot.mode = GameMode::penalty;
+                              else if (mode == "freeKick")
+                                  bot.mode = GameMode::freeKick;
+                              else if (mode == "dribbling")
+                                  bot.mode = GameMode::dribbling;
+                              else
+                                  return "expected penalty, freeKick or dribbling";
                               return std::nullopt;
                           });
     commandLine.AddFlag("--autoplay", "a bot plays the user's side through the input",
                         [&bot] { bot.autoplay = true; });
-    commandLine.AddOption("--result-json", "PATH", "write the match's result there (with --autoplay)",
+    commandLine.AddOption("--result-json", "PATH",
+                          "write the match's result there (with --autoplay)",
                           engine::option::Text(bot.resultPath));
     commandLine.AddFlag("--shot-lab", "straight into a match of the --mode, for looking at shots",
                         [&shotLab] { shotLab = true; });

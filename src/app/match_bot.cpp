@@ -76,8 +76,9 @@ void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::Inpu
     for (const engine::InputEvent& e : out) {
         if (e.type == engine::InputEvent::Type::WindowResize) _windowSize = e.windowSize;
     }
-    auto due = std::stable_partition(_queue.begin(), _queue.end(),
-                                     [unscaledTime](const Timed& t) { return t.at <= unscaledTime; });
+    auto due = std::stable_partition(_queue.begin(), _queue.end(), [unscaledTime](const Timed& t) {
+        return t.at <= unscaledTime;
+    });
     for (auto it = _queue.begin(); it != due; ++it) out.push_back(it->event);
     _queue.erase(_queue.begin(), due);
     if (_queue.empty() && unscaledTime >= _busyUntil && !_finished) Act(unscaledTime);
@@ -182,7 +183,8 @@ void MatchBot::Shoot(double now) {
     float seconds = 0.25f;
     if (_options.swipe) {
         const float scale = height / kReferenceHeight;
-        for (const glm::vec2& p : _options.swipe->points) path.push_back(from + glm::vec2(p.x, -p.y) * scale);
+        for (const glm::vec2& p : _options.swipe->points)
+            path.push_back(from + glm::vec2(p.x, -p.y) * scale);
         seconds = _options.swipe->seconds;
     } else {
         path = RandomSwipe(from, height);
@@ -206,9 +208,11 @@ std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight)
     glm::vec2 direction = glm::vec2(camera->WorldToScreenPoint(aim)) - ball;
     if (glm::length(direction) < 1) direction = {0, -1};
     direction = glm::normalize(direction);
-    const float length = std::uniform_real_distribution<float>(0.25f, 0.45f)(_random) * screenHeight;
+    const float length =
+        std::uniform_real_distribution<float>(0.25f, 0.45f)(_random) * screenHeight;
     const bool curved = std::bernoulli_distribution(0.5)(_random);
-    const float bend = curved ? std::uniform_real_distribution<float>(-0.1f, 0.1f)(_random) * screenHeight : 0;
+    const float bend =
+        curved ? std::uniform_real_distribution<float>(-0.1f, 0.1f)(_random) * screenHeight : 0;
     const glm::vec2 side{-direction.y, direction.x};
     constexpr int kPoints = 10;
     std::vector<glm::vec2> path;
@@ -222,13 +226,15 @@ std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight)
 void MatchBot::Finish(const std::string& end) {
     _finished = true;
     if (!_options.resultPath.empty()) {
-        nlohmann::json result = _result.empty() ? nlohmann::json::object() : nlohmann::json::parse(_result);
+        nlohmann::json result =
+            _result.empty() ? nlohmann::json::object() : nlohmann::json::parse(_result);
         result["end"] = end;
         const std::string text = result.dump(2) + "\n";
         const Status written = WriteFileAtomically(
             _options.resultPath, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
         if (!written.ok()) {
-            engine::log::Exception("autoplay: the result could not be written: " + written.message());
+            engine::log::Exception("autoplay: the result could not be written: " +
+                                   written.message());
             _exitCode = 1;
         }
     }

@@ -58,15 +58,15 @@ nlohmann::json DescribeFinishedMatch(double gameSeconds) {
               {"win", win},
               {"total", (hud ? hud->totScore : 0) + win}};
     }
-    return {{"home", Side(Game::homeTeam)},
-            {"away", Side(Game::awayTeam)},
-            {"user", Game::myTeam && Game::myTeam == Game::awayTeam ? "away" : "home"},
-            {"mode", ModeName(Game::mode)},
-            {"level", Settings::current && Settings::current->gameLevel == GameLevel::easy
-                          ? "easy"
-                          : "hard"},
-            {"suddenDeath", flow && flow->extraTime()},
-            {"scoreShown", board},
-            {"xp", xp},
-            {"gameSeconds", gameSeconds}};
+    return {
+        {"home", Side(Game::homeTeam)},
+        {"away", Side(Game::awayTeam)},
+        {"user", Game::myTeam && Game::myTeam == Game::awayTeam ? "away" : "home"},
+        {"mode", ModeName(Game::mode)},
+        {"level",
+         Settings::current && Settings::current->gameLevel == GameLevel::easy ? "easy" : "hard"},
+        {"suddenDeath", flow && flow->extraTime()},
+        {"scoreShown", board},
+        {"xp", xp},
+        {"gameSeconds", gameSeconds}};
 }

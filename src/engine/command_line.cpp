@@ -77,8 +77,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) con
             continue;
         }
         // "A B" as the value name takes two arguments, handed over joined by a space.
-        const size_t count = 1 + size_t(std::count(entry->valueName.begin(),
-                                                   entry->valueName.end(), ' '));
+        const size_t count =
+            1 + size_t(std::count(entry->valueName.begin(), entry->valueName.end(), ' '));
         std::string value;
         size_t taken = 0;
         if (equals != std::string_view::npos) {
@@ -87,8 +87,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) con
         }
         for (; taken < count; ++taken) {
             if (i + 1 >= args.size())
-                return fail(std::string(name) + (count == 1 ? " needs a value " : " needs values ") +
-                            entry->valueName);
+                return fail(std::string(name) +
+                            (count == 1 ? " needs a value " : " needs values ") + entry->valueName);
             if (taken > 0) value += ' ';
             value += args[++i];
         }

@@ -202,8 +202,8 @@ TEST_F(Careers, ReloadingAfterEveryMatchChangesNothing) {
 // Every team a player can choose plays its whole career without the code getting stuck.
 TEST_F(Careers, EveryChoosableTeamFinishesItsCareer) {
     uint32_t seed = 1;
-    for (const char* code : {"SL", "EPL", "ISA", "GL", "FL1", "TSL", "BRL", "MXL", "RU18", "EU16",
-                             "CA16"}) {
+    for (const char* code :
+         {"SL", "EPL", "ISA", "GL", "FL1", "TSL", "BRL", "MXL", "RU18", "EU16", "CA16"}) {
         DataOrgPtr org = DataManager::CreateOrg(code);
         const bool league = org->takim_tur == TeamType::club;
         auto teams = league ? DataManager::CreateTeams(org->id)

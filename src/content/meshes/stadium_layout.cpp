@@ -178,9 +178,9 @@ std::vector<MaterialRef> NetMaterials(int skin) {
     const std::string chosen = std::to_string(std::clamp(skin, 1, 3));
     std::vector<MaterialRef> nets;
     for (const char* layer : {"1", "2"}) {
-        auto material = Lit(std::string("net ") + layer, glm::vec4(1),
-                            engine::resources::LoadTexture(std::string("textures/net_") + layer +
-                                                           "_" + chosen));
+        auto material = Lit(
+            std::string("net ") + layer, glm::vec4(1),
+            engine::resources::LoadTexture(std::string("textures/net_") + layer + "_" + chosen));
         material->SetRenderMode(engine::RenderMode::Fade);
         material->doubleSided = true;
         nets.push_back(material);
