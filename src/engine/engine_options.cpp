@@ -57,8 +57,7 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
                           "with --screenshot-count: frames between captures (default 1)",
                           option::Integer(options.screenshotEvery, 1, kMaxSequenceFrames));
     commandLine.AddOption("--screenshot-count", "K",
-                          "capture K frames from --screenshot-frame on, each to PATH with its "
-                          "frame number before \".png\", then quit",
+                          "capture K frames, each to PATH with its frame number, then quit",
                           option::Integer(options.screenshotCount, 1, kMaxSequenceFrames));
 }
 
