@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     }
     bot.seed = seed;
 
-    if (options.headless && !options.screenshotPath.empty()) {
-        std::fprintf(stderr, "setpiece: --screenshot needs a renderer; drop --headless\n");
+    if (auto error = engine::ScreenshotOptionsError(options)) {
+        std::fprintf(stderr, "setpiece: %s\n", error->c_str());
         return 2;
     }
 
@@ -206,8 +206,8 @@ int main(int argc, char** argv) {
         input = std::make_unique<engine::SdlInput>(*window);
         loop.SetRenderer(renderer.get());
         if (!options.screenshotPath.empty()) {
-            // The run ends with the screenshot; a failed one fails the run.
-            renderer->CaptureScreenshot(options.screenshotPath, options.screenshotFrame.value_or(0),
+            // The run ends with the screenshots; a failed one fails the run.
+            renderer->CaptureScreenshot(engine::ScreenshotPlanFor(options),
                                         [&exitCode](bool written) {
                                             if (!written) exitCode = 1;
                                             engine::AppLoop::RequestQuit();

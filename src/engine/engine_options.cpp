@@ -27,6 +27,9 @@ CommandLine::Parser WindowSize(glm::ivec2& target) {
     };
 }
 
+// every * count stays far inside a frame count.
+constexpr int64_t kMaxSequenceFrames = 1'000'000;
+
 }  // namespace
 
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
@@ -50,6 +53,26 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
     commandLine.AddOption(
         "--screenshot-frame", "N", "the frame --screenshot captures (default 0)",
         option::Integer(options.screenshotFrame, 0, std::numeric_limits<int64_t>::max()));
+    commandLine.AddOption("--screenshot-every", "N",
+                          "with --screenshot-count: frames between captures (default 1)",
+                          option::Integer(options.screenshotEvery, 1, kMaxSequenceFrames));
+    commandLine.AddOption("--screenshot-count", "K",
+                          "capture K frames, each to PATH with its frame number, then quit",
+                          option::Integer(options.screenshotCount, 1, kMaxSequenceFrames));
+}
+
+ScreenshotPlan ScreenshotPlanFor(const EngineOptions& options) {
+    return {options.screenshotPath, options.screenshotFrame.value_or(0),
+            options.screenshotEvery.value_or(1), options.screenshotCount.value_or(1)};
+}
+
+std::optional<std::string> ScreenshotOptionsError(const EngineOptions& options) {
+    const bool shots = !options.screenshotPath.empty();
+    if (!shots && (options.screenshotEvery || options.screenshotCount)) {
+        return "--screenshot-every and --screenshot-count need --screenshot PATH";
+    }
+    if (shots && options.headless) return "--screenshot needs a renderer; drop --headless";
+    return std::nullopt;
 }
 
 LoopSettings LoopSettingsFor(const EngineOptions& options) {

@@ -9,6 +9,7 @@
 
 #include "engine/app_loop.h"
 #include "engine/command_line.h"
+#include "engine/render/screenshot_plan.h"
 
 namespace engine {
 
@@ -23,11 +24,17 @@ struct EngineOptions {
     glm::ivec2 windowSize{1280, 720};        // the window, or the offscreen surface
     std::string screenshotPath;              // empty: none
     std::optional<int64_t> screenshotFrame;  // Time::frameCount() to capture; 0 when absent
+    std::optional<int64_t> screenshotEvery;  // frames between the captures of a sequence
+    std::optional<int64_t> screenshotCount;  // captures in the sequence; 1 when absent
 };
 
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options);
 
 LoopSettings LoopSettingsFor(const EngineOptions& options);
+// The captures the screenshot options ask for.
+ScreenshotPlan ScreenshotPlanFor(const EngineOptions& options);
+// Why the screenshot options cannot be used together, if they cannot.
+std::optional<std::string> ScreenshotOptionsError(const EngineOptions& options);
 // The --seed value, or one taken from the clock.
 uint64_t ChooseSeed(const EngineOptions& options);
 

@@ -42,6 +42,20 @@ TEST(CommandLine, GoodValues) {
     EXPECT_EQ(render.options.windowSize, glm::ivec2(640, 360));
     EXPECT_EQ(render.options.screenshotPath, "/tmp/shot.png");
     EXPECT_EQ(render.options.screenshotFrame, 12);
+    const ScreenshotPlan single = ScreenshotPlanFor(render.options);
+    EXPECT_FALSE(single.sequence());
+    EXPECT_EQ(single.PathFor(12), "/tmp/shot.png");
+    EXPECT_FALSE(ScreenshotOptionsError(render.options));
+
+    const Parsed sequence = Parse({"--screenshot", "/tmp/run/pen.png", "--screenshot-frame", "700",
+                                   "--screenshot-every", "4", "--screenshot-count", "3"});
+    ASSERT_TRUE(sequence.result.ok) << sequence.result.error;
+    const ScreenshotPlan plan = ScreenshotPlanFor(sequence.options);
+    EXPECT_EQ(plan.Frame(2), 708);
+    EXPECT_EQ(plan.PathFor(708), "/tmp/run/pen_000708.png");
+    const ScreenshotPlan bare{.path = "run/pen", .count = 2};
+    EXPECT_EQ(bare.PathFor(3), "run/pen_000003")
+        << "a name without .png gets the number at its end";
 
     const Parsed none = Parse({});
     EXPECT_TRUE(none.result.ok);
@@ -55,6 +69,30 @@ TEST(CommandLine, GoodValues) {
 
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
     EXPECT_TRUE(Parse({"--help"}).result.helpRequested);
+}
+
+TEST(CommandLine, ScreenshotOptionsThatDoNotGoTogether) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // part of it; empty: none
+    };
+    const Case cases[] = {
+        {{"--screenshot-count", "5"}, "need --screenshot PATH"},
+        {{"--screenshot-every", "2"}, "need --screenshot PATH"},
+        {{"--headless", "--screenshot", "a.png"}, "needs a renderer"},
+        {{"--headless"}, ""},
+        {{"--screenshot", "a.png", "--screenshot-count", "5"}, ""},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = Parse(c.args);
+        ASSERT_TRUE(p.result.ok) << p.result.error;
+        const auto error = ScreenshotOptionsError(p.options);
+        if (c.error.empty()) {
+            EXPECT_FALSE(error) << c.args[0] << ": " << *error;
+        } else {
+            EXPECT_NE(error.value_or("").find(c.error), std::string::npos) << c.args[0];
+        }
+    }
 }
 
 struct BadCase {
@@ -93,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--window-size", "0x360"}, "--window-size"},
                       BadCase{{"--window-size", "640x360x2"}, "--window-size"},
                       BadCase{{"--window-size", "99999x10"}, "--window-size"},
-                      BadCase{{"--screenshot-frame", "-1"}, "--screenshot-frame"}));
+                      BadCase{{"--screenshot-frame", "-1"}, "--screenshot-frame"},
+                      BadCase{{"--screenshot-every", "0"}, "--screenshot-every"},
+                      BadCase{{"--screenshot-count", "0"}, "--screenshot-count"}));
 
 }  // namespace
 }  // namespace engine::test

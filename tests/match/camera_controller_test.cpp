@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "match/camera_points.h"
+#include "match/goal.h"
 
 namespace {
 
@@ -173,6 +174,39 @@ INSTANTIATE_TEST_SUITE_P(MatchCamera, Picks,
                                            PickCase{{0, 0, 0}, 8, 7, 7, 7},
                                            PickCase{{3, 4, 1}, 7, 8, 7, 8},
                                            PickCase{{3, 4, 1}, 8, 7, 7, 8}));
+
+// The penalty cameras glide through their points looking at one spot: the user's shot from
+// point 1 on looks at the goal's centre, the computer's from point 4 on at the middle of the
+// spot and the goal. From every point of the glide the whole goal mouth must stay on screen.
+TEST_F(MatchCamera, PenaltyPointsKeepTheGoalMouthInView) {
+    const Goal goal;
+    const glm::vec2 between = (goal.center + goal.penaltyPoint) * 0.5f;
+    const struct {
+        int first, last;
+        float fov;
+        glm::vec3 look;
+    } glides[] = {{1, 3, 20, glm::vec3(goal.center.x, 0, goal.center.y)},
+                  {4, 6, 26, glm::vec3(between.x, 0, between.y)}};
+    const glm::ivec2 screen{1280, 720};
+    engine::Camera::SetScreenSize(screen);
+    for (const auto& glide : glides) {
+        for (int id = glide.first; id <= glide.last; ++id) {
+            camera->SetPoint(id);
+            camera->SetFOV(glide.fov);
+            camera->SetLookTarget(glide.look);
+            for (float side : {-3.75f, 3.75f}) {
+                for (float height : {0.0f, 2.5f}) {
+                    const glm::vec3 corner{goal.center.x, height, goal.center.y + side};
+                    const glm::vec3 at = camera->cam->WorldToScreenPoint(corner);
+                    EXPECT_GT(at.z, 0) << "point " << id;
+                    EXPECT_TRUE(at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y)
+                        << "point " << id << ": the corner at " << side << ", " << height
+                        << " is at " << at.x << ", " << at.y;
+                }
+            }
+        }
+    }
+}
 
 TEST(CameraPoints, AMissingResourceGivesNull) {
     engine::Scene scene("camera-points-test");

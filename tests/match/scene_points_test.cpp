@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "content/textures/register.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(MatchPoints, MatchPoints,
                                            SetCase{"test points", 5, true, true, false},
                                            SetCase{"shootout points", 9, true, true, false},
                                            SetCase{"ball_pointer", 0, false, true, false},
-                                           SetCase{"action_pointer", 0, false, true, false}));
+                                           SetCase{"action_pointer", 1, false, true, false}));
 
 TEST(MatchPointsData, ShotPointsSpreadAcrossFreeKickRange) {
     engine::Scene scene("shot-points-test");
@@ -69,6 +71,24 @@ TEST(MatchPointsData, ShotPointsSpreadAcrossFreeKickRange) {
         right |= at.z > 3.75f;
     }
     EXPECT_TRUE(left && centre && right);
+}
+
+// The markers the match shows the player: untextured they would be plain squares.
+TEST(MatchPointsData, ShownMarkersHaveTextures) {
+    RegisterTextureGenerators();
+    engine::Scene scene("marker-textures-test");
+    LoadScenePoints(scene);
+    for (const char* name : {"shootout points", "ball_pointer", "action_pointer"}) {
+        const engine::Object* markers = scene.Find(name);
+        ASSERT_NE(markers, nullptr) << name;
+        const auto sprites = markers->GetComponentsInChildren<engine::SpriteRenderer>();
+        EXPECT_FALSE(sprites.empty()) << name;
+        for (const engine::SpriteRenderer* sprite : sprites) {
+            EXPECT_NE(sprite->sprite, nullptr) << name << " / " << sprite->object().name();
+            EXPECT_LT(std::max(sprite->size.x, sprite->size.y), 2)
+                << name << ": a marker, no board";
+        }
+    }
 }
 
 struct DamageCase {

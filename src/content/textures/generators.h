@@ -33,6 +33,9 @@ std::optional<engine::Image> GenerateBall(std::string_view skin);
 std::optional<engine::Image> GenerateNet(std::string_view name);
 // "textures/shadow", 64x64: a soft black disc on transparent.
 std::optional<engine::Image> GenerateShadow(std::string_view name);
+// "textures/marker_dot", "textures/marker_ring", "textures/marker_spot": the pitch markers;
+// sizes in markers.cpp.
+std::optional<engine::Image> GenerateMarker(std::string_view name);
 // "textures/grass_<1|2>_<1..3>", 256x256, tileable.
 std::optional<engine::Image> GenerateGrass(std::string_view name);
 // "textures/adv_<code>" (a competition code in lower case) and "textures/adv_<1..4>", 512x64.

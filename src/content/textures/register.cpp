@@ -25,6 +25,7 @@ const std::pair<const char*, Generator> kFamilies[] = {
     {"textures/net_", Textures::GenerateNet},
     {"textures/grass_", Textures::GenerateGrass},
     {"textures/shadow", Textures::GenerateShadow},
+    {"textures/marker_", Textures::GenerateMarker},
     {"textures/adv_", Textures::GenerateBoard},
     {"gui/", Textures::GenerateGuiArt},
 };
@@ -82,6 +83,7 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
     paths["numbers"] = Numbered("nums/num", 0, 99);
     paths["balls"] = Numbered("textures/ball_", 1, 5);
     paths["shadows"] = {"textures/shadow"};
+    paths["markers"] = {"textures/marker_dot", "textures/marker_ring", "textures/marker_spot"};
     for (auto [group, family] :
          {std::pair{"nets", "textures/net_"}, {"grass", "textures/grass_"}}) {
         for (int layer : {1, 2}) {

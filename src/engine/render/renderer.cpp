@@ -82,9 +82,9 @@ void Renderer::RemoveOverlay(Overlay* overlay) {
     std::erase(_overlays, overlay);
 }
 
-void Renderer::CaptureScreenshot(std::string path, int64_t frame, std::function<void(bool)> done) {
-    _screenshotPath = std::move(path);
-    _screenshotFrame = frame;
+void Renderer::CaptureScreenshot(ScreenshotPlan plan, std::function<void(bool)> done) {
+    _screenshots = std::move(plan);
+    _screenshotsTaken = 0;
     _screenshotDone = std::move(done);
 }
 
@@ -210,11 +210,15 @@ void Renderer::PresentScreen() {
 }
 
 void Renderer::TakeScreenshotIfDue() {
-    if (_screenshotPath.empty() || Time::frameCount() != _screenshotFrame) return;
-    const bool written = WritePng(ReadScreen(), _screenshotPath);
-    if (written) log::Info("screenshot written to " + _screenshotPath);
-    _screenshotPath.clear();
-    if (_screenshotDone) _screenshotDone(written);
+    if (_screenshotsTaken >= _screenshots.count) return;
+    const int64_t frame = _screenshots.Frame(_screenshotsTaken);
+    if (Time::frameCount() != frame) return;
+    const std::string path = _screenshots.PathFor(frame);
+    const bool written = WritePng(ReadScreen(), path);
+    if (written) log::Info("screenshot written to " + path);
+    // A failed write ends the plan.
+    _screenshotsTaken = written ? _screenshotsTaken + 1 : _screenshots.count;
+    if (_screenshotsTaken >= _screenshots.count && _screenshotDone) _screenshotDone(written);
 }
 
 }  // namespace engine

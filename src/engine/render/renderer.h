@@ -14,6 +14,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderable.h"
+#include "engine/render/screenshot_plan.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render_hook.h"
@@ -44,9 +45,14 @@ class Renderer : public RenderHook {
     void AddOverlay(Overlay* overlay);
     void RemoveOverlay(Overlay* overlay);
 
-    // At the frame whose Time::frameCount() is frame, writes the screen as a PNG to path and
-    // calls done with whether that worked.
-    void CaptureScreenshot(std::string path, int64_t frame, std::function<void(bool)> done);
+    // At each of the plan's frames (by Time::frameCount()) writes the screen as a PNG; calls
+    // done once, after the last capture or at the first that could not be written, with
+    // whether all were written.
+    void CaptureScreenshot(ScreenshotPlan plan, std::function<void(bool)> done);
+    // One frame, written to path.
+    void CaptureScreenshot(std::string path, int64_t frame, std::function<void(bool)> done) {
+        CaptureScreenshot({std::move(path), frame}, std::move(done));
+    }
 
   private:
     struct Visible {
@@ -78,8 +84,8 @@ class Renderer : public RenderHook {
     std::vector<Overlay*> _overlays;
     std::vector<Visible> _visible;
 
-    std::string _screenshotPath;
-    int64_t _screenshotFrame = -1;
+    ScreenshotPlan _screenshots{.count = 0};  // none until asked
+    int64_t _screenshotsTaken = 0;
     std::function<void(bool)> _screenshotDone;
 };
 

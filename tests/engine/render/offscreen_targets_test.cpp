@@ -1,5 +1,7 @@
 // Drawing into textures and files: a model viewer's camera, and screenshots.
 
+#include <filesystem>
+
 #include <stb_image.h>
 
 #include "engine/gui/model_viewer.h"
@@ -124,11 +126,35 @@ TEST_F(RenderTest, ScreenshotOfTheAskedFrameHasTheScreensSize) {
     EXPECT_EQ(Pixel(written, 0, 0), Pixel(screen, 0, 0));
 }
 
+TEST_F(RenderTest, ScreenshotSequenceWritesEachAskedFrameThenReportsOnce) {
+    ScratchDir dir;
+    std::vector<bool> reports;
+    renderer->CaptureScreenshot({dir / "seq.png", 1, 2, 3},
+                                [&reports](bool written) { reports.push_back(written); });
+    RenderScene([](Scene& scene) { AddCamera(scene); });
+    for (int frame = 1; frame < 5; ++frame) RenderFrame();
+    EXPECT_TRUE(reports.empty()) << "frame 5 is the last asked one";
+    RenderFrame();
+    RenderFrame();
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    for (int frame = 0; frame < 7; ++frame) {
+        const std::string path = dir / ("seq_00000" + std::to_string(frame) + ".png");
+        EXPECT_EQ(std::filesystem::exists(path), frame % 2 == 1 && frame <= 5) << path;
+    }
+}
+
 TEST_F(RenderTest, ScreenshotThatCannotBeWrittenIsReported) {
     std::vector<bool> reports;
     renderer->CaptureScreenshot("/nonexistent-dir/shot.png", 0,
                                 [&reports](bool written) { reports.push_back(written); });
     RenderScene([](Scene& scene) { AddCamera(scene); });
+    EXPECT_EQ(reports, std::vector<bool>{false});
+
+    // A sequence stops at its first failed frame.
+    reports.clear();
+    renderer->CaptureScreenshot({"/nonexistent-dir/seq.png", 2, 1, 5},
+                                [&reports](bool written) { reports.push_back(written); });
+    for (int frame = 0; frame < 8; ++frame) RenderFrame();
     EXPECT_EQ(reports, std::vector<bool>{false});
 }
 
