@@ -1,7 +1,7 @@
 #pragma once
 // The stadium scene as the game loads it, headless, with physics, run by the app loop at 0.02 s
 // a frame; with Game::scene set, the match's play scene and its screens come on top of it. The
-// fixture's match is a friendly of two clubs; the user plays the home side.
+// fixture's match is a friendly of two clubs.
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ class StadiumTest : public ::testing::Test {
     }
 
     // A friendly in the stadium, through the intro and the mode screen to the first turn.
-    void StartMatch(GameMode mode) {
-        ASSERT_TRUE(SetupFriendly(kHomeId, kAwayId, true));
+    void StartMatch(GameMode mode, bool userIsHome = true) {
+        ASSERT_TRUE(SetupFriendly(kHomeId, kAwayId, userIsHome));
         LoadStadium(kGame1SceneName);
         game = dynamic_cast<Game1*>(Game::current);
         ASSERT_NE(game, nullptr);

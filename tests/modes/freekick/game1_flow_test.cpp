@@ -1,0 +1,97 @@
+// Whole matches through the match controller, headless in the stadium, with a user who never
+// touches the screen: the sides' turns, the forfeits of the turn timer, the end after five each.
+#include "modes/freekick/game1.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "match/player_controller.h"
+#include "modes/freekick/menu_mac_sonu.h"
+#include "modes/freekick/menu_oyun.h"
+#include "stadium/stadium_fixture.h"
+
+namespace stadium_test {
+namespace {
+
+struct Turn {
+    const Team* side;
+    int shooter;  // index in the side
+};
+
+class MatchFlow : public StadiumTest {
+  protected:
+    // Plays until the match ends (or time runs out), noting each turn as it is set up.
+    std::vector<Turn> PlayOut(float seconds) {
+        std::vector<Turn> turns;
+        const PlayerController* last = nullptr;
+        for (float t = 0; t < seconds && !game->isGameEnd; t += 0.1f) {
+            const PlayerController* now = PlayerController::current;
+            if (now && now != last) {
+                const auto& players = now->team->players;
+                turns.push_back({now->team, int(std::find(players.begin(), players.end(), now) -
+                                                players.begin())});
+            }
+            last = now;
+            RunFor(0.1f);
+        }
+        return turns;
+    }
+};
+
+TEST_F(MatchFlow, TheSidesTakeFiveTurnsEachInTurnAndAFriendlyEndsThere) {
+    for (const bool userIsHome : {true, false}) {
+        SCOPED_TRACE(userIsHome ? "user at home" : "user away");
+        StartMatch(GameMode::penalty, userIsHome);
+        const Team* home = Game::homeTeam.get();
+        const Team* away = Game::awayTeam.get();
+        EXPECT_EQ(game->shooter, userIsHome ? Shooter::human : Shooter::pc)
+            << "the home side shoots first";
+
+        const std::vector<Turn> turns = PlayOut(200);
+        ASSERT_TRUE(game->isGameEnd) << "after " << turns.size() << " turns";
+        ASSERT_EQ(turns.size(), 10u);
+        for (size_t i = 0; i < turns.size(); ++i) {
+            EXPECT_EQ(turns[i].side, i % 2 == 0 ? home : away) << "turn " << i;
+            EXPECT_EQ(turns[i].shooter, int(i / 2)) << "turn " << i;
+        }
+        EXPECT_EQ(home->shotCount, 5);
+        EXPECT_EQ(away->shotCount, 5);
+        // The user never shot: his side's five turns ran out and count as shots, none scored.
+        EXPECT_EQ(Game::myTeam->score, 0);
+        for (const PlayerController* shooter : Game::myTeam->players) {
+            EXPECT_EQ(shooter->shot, 1);
+            EXPECT_EQ(shooter->score, 0);
+        }
+        ASSERT_NE(Menu_MacSonu::current, nullptr);
+        EXPECT_TRUE(Menu_MacSonu::current->isVisible());
+        EXPECT_FALSE(Menu_Oyun::current->isVisible());
+        EXPECT_FALSE(Menu_Oyun::current->timerIsActive());
+
+        // Nothing more happens once it is over.
+        RunFor(10);
+        EXPECT_EQ(home->shotCount, 5);
+        EXPECT_EQ(away->shotCount, 5);
+    }
+}
+
+TEST_F(MatchFlow, AUserTurnRunsOutAfterEightSecondsAndCountsAsAShot) {
+    StartMatch(GameMode::penalty);
+    PlayerController* shooter = PlayerController::current;
+    ASSERT_EQ(shooter->team, Game::myTeam.get());
+    RunFor(7.8f);
+    EXPECT_EQ(Game::myTeam->shotCount, 0);
+    EXPECT_TRUE(Menu_Oyun::current->timerIsActive());
+    RunFor(0.4f);
+    EXPECT_EQ(Game::myTeam->shotCount, 1);
+    EXPECT_EQ(shooter->shot, 1);
+    EXPECT_EQ(game->state, ShotState::none);
+    EXPECT_FALSE(Menu_Oyun::current->timerIsActive());
+    EXPECT_EQ(PlayerController::current, shooter) << "until the screen is covered";
+    RunFor(1.1f);
+    ASSERT_NE(PlayerController::current, nullptr);
+    EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
+    EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
+}
+
+}  // namespace
+}  // namespace stadium_test
