@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "data/data_manager.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/object_template.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
@@ -282,7 +283,7 @@ engine::TextureRef PanelTexture(int panel) {
                  : nullptr;
 }
 
-TEST_F(StadiumTest, TheFourthBoardShowsTheCompetitionOnlyInTournaments) {
+TEST_F(StadiumTest, ThePlaySceneDressesThePitchAndTheFourthBoardOnlyInTournaments) {
     struct Case {
         MatchMode matchMode;
         const char* org;
@@ -305,6 +306,24 @@ TEST_F(StadiumTest, TheFourthBoardShowsTheCompetitionOnlyInTournaments) {
                                                      std::to_string((other - 1) % 4 + 1)))
                 << other;
         }
+        // Both grass layers get one of their three textures, and the crowd starts its loop.
+        const engine::MeshRenderer* pitch = StadiumController::current->terrain;
+        ASSERT_NE(pitch, nullptr);
+        ASSERT_GE(pitch->materials.size(), 2u);
+        for (int layer = 1; layer <= 2; ++layer) {
+            const engine::TextureRef grass = pitch->materials[size_t(layer - 1)]->mainTexture;
+            bool known = false;
+            for (int skin = 1; skin <= 3; ++skin) {
+                known |= grass ==
+                         engine::resources::LoadTexture("textures/grass_" + std::to_string(layer) +
+                                                        "_" + std::to_string(skin));
+            }
+            EXPECT_TRUE(known) << "layer " << layer;
+        }
+        const auto* crowd = StadiumController::current->GetComponent<engine::AudioSource>();
+        ASSERT_NE(crowd, nullptr);
+        EXPECT_TRUE(crowd->isPlaying());
+        EXPECT_EQ(crowd->playingClip(), StadiumController::current->clipBackground);
     }
     League::org = nullptr;
 }
@@ -347,6 +366,14 @@ TEST_F(StadiumTest, ConfettiFollowsTheUsersGoalsAndGoesWithTheNextTurnOrByItself
     EXPECT_FALSE(IsLive(burst));
     stadium->DestroyConfetti();
     EXPECT_EQ(stadium->confetti1(), nullptr);
+
+    // The user's win brings it at the end of the match, over the crowd's end sound.
+    Game::myTeam->score = 2;
+    Game::rivalTeam->score = 1;
+    game->DoGameEnd();
+    EXPECT_NE(stadium->confetti1(), nullptr);
+    const auto* crowd = stadium->GetComponent<engine::AudioSource>();
+    EXPECT_EQ(crowd->playingClip(), stadium->clipEnd);
 }
 
 }  // namespace

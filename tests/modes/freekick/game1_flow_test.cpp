@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
@@ -66,6 +67,10 @@ TEST_F(MatchFlow, TheSidesTakeFiveTurnsEachInTurnAndAFriendlyEndsThere) {
         EXPECT_TRUE(Menu_MacSonu::current->isVisible());
         EXPECT_FALSE(Menu_Oyun::current->isVisible());
         EXPECT_FALSE(Menu_Oyun::current->timerIsActive());
+        // No win for the user, no confetti; the crowd's end sound.
+        EXPECT_EQ(StadiumController::current->confetti1(), nullptr);
+        EXPECT_EQ(StadiumController::current->GetComponent<engine::AudioSource>()->playingClip(),
+                  StadiumController::current->clipEnd);
 
         // Nothing more happens once it is over.
         RunFor(10);
