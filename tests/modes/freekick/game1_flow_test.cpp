@@ -9,6 +9,7 @@
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
+#include "modes/freekick/menu_oyun_modu.h"
 #include "stadium/stadium_fixture.h"
 
 namespace stadium_test {
@@ -96,6 +97,36 @@ TEST_F(MatchFlow, AUserTurnRunsOutAfterEightSecondsAndCountsAsAShot) {
     ASSERT_NE(PlayerController::current, nullptr);
     EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
     EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
+}
+
+TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
+    StartMatch(GameMode::penalty);
+    const DataMatchPtr match = Game::match;
+    RunFor(9.2f);
+    ASSERT_EQ(Game::homeTeam->shotCount, 1);
+    game->DoGameEnd();
+    ASSERT_TRUE(Menu_MacSonu::current->isVisible());
+
+    Menu_MacSonu::current->Again_Click();
+    for (int i = 0; i < 500 && !(Menu_OyunModu::current && Menu_OyunModu::current->isVisible());
+         ++i) {
+        loop->RunFrame();
+    }
+    ASSERT_TRUE(Menu_OyunModu::current && Menu_OyunModu::current->isVisible())
+        << "the stadium, the intro and the mode choice again";
+    game = dynamic_cast<Game1*>(Game::current);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->isGameEnd);
+    EXPECT_EQ(Game::match, match);
+    EXPECT_EQ(match->durum, 0) << "nothing recorded";
+    Menu_OyunModu::current->SetGameModeAndStart(GameMode::freeKick);
+    RunFor(1.1f);
+    EXPECT_EQ(Game::homeTeam->shotCount, 0);
+    EXPECT_EQ(Game::awayTeam->shotCount, 0);
+    ASSERT_NE(PlayerController::current, nullptr);
+    EXPECT_EQ(PlayerController::current, Game::homeTeam->players.front());
+    EXPECT_EQ(game->shooter, Shooter::human);
+    EXPECT_EQ(Game::mode, GameMode::freeKick);
 }
 
 }  // namespace
