@@ -26,6 +26,7 @@
 #include "modes/freekick/menu_oyun_modu.h"
 #include "stadium/stadium_controller.h"
 #include "stadium/stadium_scene.h"
+#include "support/scratch_dir.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
@@ -107,6 +108,7 @@ class StadiumTest : public ::testing::Test {
         for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
     }
 
+    ScratchDataDir dir;
     engine::ScriptedInput input{{1280, 720}};
     engine::gui::Stage stage;
     engine::Physics physics;

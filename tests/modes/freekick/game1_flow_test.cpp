@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/line_renderer.h"
+#include "match/ball.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
@@ -80,23 +82,62 @@ TEST_F(MatchFlow, TheSidesTakeFiveTurnsEachInTurnAndAFriendlyEndsThere) {
     }
 }
 
-TEST_F(MatchFlow, AUserTurnRunsOutAfterEightSecondsAndCountsAsAShot) {
-    StartMatch(GameMode::penalty);
-    PlayerController* shooter = PlayerController::current;
-    ASSERT_EQ(shooter->team, Game::myTeam.get());
-    RunFor(7.8f);
-    EXPECT_EQ(Game::myTeam->shotCount, 0);
-    EXPECT_TRUE(Menu_Oyun::current->timerIsActive());
-    RunFor(0.4f);
+TEST_F(MatchFlow, AUserTurnRunsOutAtItsTimeAndCountsAsAShot) {
+    struct Case {
+        GameMode mode;
+        float turnTime;
+    };
+    for (const Case& c :
+         {Case{GameMode::penalty, 8}, Case{GameMode::freeKick, 8}, Case{GameMode::dribbling, 10}}) {
+        SCOPED_TRACE(int(c.mode));
+        StartMatch(c.mode);
+        PlayerController* shooter = PlayerController::current;
+        ASSERT_EQ(shooter->team, Game::myTeam.get());
+        RunFor(c.turnTime - 0.2f);
+        EXPECT_EQ(Game::myTeam->shotCount, 0);
+        EXPECT_TRUE(Menu_Oyun::current->timerIsActive());
+        RunFor(0.4f);
+        EXPECT_EQ(Game::myTeam->shotCount, 1);
+        EXPECT_EQ(shooter->shot, 1);
+        EXPECT_EQ(game->state, ShotState::none);
+        EXPECT_FALSE(Menu_Oyun::current->timerIsActive());
+        EXPECT_EQ(PlayerController::current, shooter) << "until the screen is covered";
+        RunFor(1.1f);
+        ASSERT_NE(PlayerController::current, nullptr);
+        EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
+        EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
+    }
+}
+
+bool AreaIsRed(const Game1& game) {
+    const auto lines = game.dribblingArea->owner().GetComponentsInChildren<engine::LineRenderer>();
+    EXPECT_FALSE(lines.empty());
+    return !lines.empty() && lines.front()->color == glm::vec4(1, 0, 0, 1);
+}
+
+TEST_F(MatchFlow, ADribbleLeavingTheAreaForfeitsTheTurnOnlyOnceTheBallWasTouched) {
+    StartMatch(GameMode::dribbling);
+    ASSERT_EQ(game->shooter, Shooter::human);
+    ASSERT_EQ(game->state, ShotState::begin);
+    ASSERT_NE(game->dribblingArea, nullptr);
+    EXPECT_FALSE(AreaIsRed(*game));
+    const glm::vec3 outside{20, Ball::current->position().y, 0};
+    ASSERT_FALSE(game->dribblingAreaPolygon().In(outside));
+
+    Ball::current->SetPosition(outside);
+    RunFor(0.2f);
+    EXPECT_EQ(Game::myTeam->shotCount, 0) << "not touched yet";
+    EXPECT_EQ(game->state, ShotState::begin);
+
+    game->OnTouchStart(BallTouchAction::touch);
+    loop->RunFrame();
     EXPECT_EQ(Game::myTeam->shotCount, 1);
-    EXPECT_EQ(shooter->shot, 1);
     EXPECT_EQ(game->state, ShotState::none);
-    EXPECT_FALSE(Menu_Oyun::current->timerIsActive());
-    EXPECT_EQ(PlayerController::current, shooter) << "until the screen is covered";
+    EXPECT_TRUE(AreaIsRed(*game));
     RunFor(1.1f);
-    ASSERT_NE(PlayerController::current, nullptr);
     EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
     EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
+    EXPECT_FALSE(AreaIsRed(*game)) << "the next turn's area";
 }
 
 TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
