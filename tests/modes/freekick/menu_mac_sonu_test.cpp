@@ -62,8 +62,9 @@ class MatchEndScreen : public HudTest {
 
     Control* Button(const char* name) const { return screen->GetControl(name); }
 
-    // The dialog's close button, and its closing animation.
+    // The dialog's close button once the dialog has come up, and its closing animation.
     void CloseDialog() {
+        RunFor(0.5f);
         ASSERT_TRUE(Dialog::isOpen());
         Tap(dialog->GetControl("btn close"));
         RunFor(1);
@@ -289,6 +290,41 @@ TEST_F(LeagueMatchEnd, AFailedSaveKeepsTheMatchRecordedOnceUntilTheRetryWritesIt
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->score, 7);
     EXPECT_EQ(saved->week, 1);
+}
+
+TEST_F(LeagueMatchEnd, ContinuingAfterAFailedSaveKeepsTheMatchForTheNextSave) {
+    PlayWin();
+    const DataMatchPtr match = Game::match;
+    const std::string blocker = dir / "blocker";
+    std::ofstream(blocker) << "not a directory";
+    const std::string data = blocker + "/data";
+    DataFile::Configure(DataFile::DesktopPlatform(data));
+    ShowScreen();
+    Tap(Button("btn_next"));
+    CloseDialog();
+
+    // Its action, not a tap: the layout puts TRY AGAIN over the continue button.
+    screen->Continue_Click();
+    loop->RunFrame();
+    EXPECT_EQ(menuLoads, 1);
+    EXPECT_EQ(Game::gameCount, 1);
+    EXPECT_EQ(League::score, 7);
+    EXPECT_EQ(match->durum, 1);
+
+    fs::remove(blocker);
+    fs::create_directories(data);
+    ASSERT_TRUE(GameData::Save().ok());
+    const auto saved = DataFile::LoadClass<GameData>(FileName());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->score, 7);
+    bool found = false;
+    for (const DataMatchPtr& m : saved->matches) {
+        if (m->id != match->id) continue;
+        found = true;
+        EXPECT_EQ(m->durum, 1);
+        EXPECT_EQ(m->skor1 + m->skor2, 4);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(MatchEndScreen, NextKeepsAFriendlyAsTheLastClubFriendly) {
