@@ -276,6 +276,26 @@ TEST_F(StadiumTest, TheCrowdCheersWithItsClipsUnlessTheGraphicsAreLow) {
     Settings::current = saved;
 }
 
+TEST_F(StadiumTest, DestroyObjectsClearsTheCrowdAndThePolice) {
+    Game::mode = GameMode::penalty;
+    LoadStadium();
+    const std::vector<engine::Object*> spectators = Crowd::spectators();
+    ASSERT_GT(spectators.size(), 2u);
+    // One has gone some other way already.
+    engine::Destroy(spectators[1]);
+    loop->RunFrame();
+    Crowd::DestroyObjects();
+    EXPECT_TRUE(Crowd::spectators().empty());
+    loop->RunFrame();
+    for (engine::Object* spectator : spectators) EXPECT_FALSE(IsLive(spectator));
+    for (const char* police : {"police001", "police002", "police003", "police004", "police005"})
+        EXPECT_EQ(engine::Scenes::Find(police), nullptr) << police;
+    // Again, with nothing left, it is harmless.
+    Crowd::DestroyObjects();
+    loop->RunFrame();
+    EXPECT_NE(StadiumController::current, nullptr);
+}
+
 engine::TextureRef PanelTexture(int panel) {
     engine::Object* board =
         StadiumController::current->object().FindChild("panel0" + std::to_string(panel));
