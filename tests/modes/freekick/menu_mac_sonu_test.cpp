@@ -185,6 +185,10 @@ TEST_F(MatchEndScreen, GridsListEachSidesKeeperThenItsFiveShooters) {
     away.players[0]->score = 1;
     ShowScreen();
 
+    EXPECT_EQ(Text(screen->control(), "ad1"), Game::match->team1->ad);
+    EXPECT_EQ(Text(screen->control(), "ad2"), Game::match->team2->ad);
+    EXPECT_EQ(ImageOf(screen->GetControl("logo1")), Game::match->team1->logo());
+    EXPECT_EQ(ImageOf(screen->GetControl("logo2")), Game::match->team2->logo());
     const glm::vec4 black{0, 0, 0, 1};
     struct Side {
         const GridController* grid;
@@ -212,6 +216,9 @@ TEST_F(MatchEndScreen, GridsListEachSidesKeeperThenItsFiveShooters) {
             EXPECT_EQ(row.value("num"), std::to_string(i + 1));
             EXPECT_EQ(row.value("ad"), shooter.data->shortName());
             EXPECT_EQ(row.value("guc"), std::to_string(shooter.data->data->guc));
+            EXPECT_EQ(row.value("poz"), TacticPosName(shooter.data->data->pozisyon));
+            EXPECT_EQ(row["block"]->color, shooter.data->GetPosColor());
+            EXPECT_EQ(ImageOf(row["foto"]), shooter.data->photo());
             EXPECT_FALSE(row["kurtaris"]->visible) << i;
             EXPECT_TRUE(row["icon_gol"]->visible) << i;
             const glm::vec4 marker = row["icon_gol"]->color;
