@@ -159,6 +159,13 @@ std::optional<std::vector<Repeat>> Repeats(const Reader& read, const json& list,
         if (!step) return std::nullopt;
         repeats.push_back({count.get<int>(), *step});
     }
+    // Each repeat multiplies the boxes; together they are bounded as each one is.
+    long long boxes = 1;
+    for (const Repeat& repeat : repeats) boxes *= repeat.count;
+    if (boxes > 1000) {
+        read.Problem(key, "lays out more than 1000 boxes");
+        return std::nullopt;
+    }
     return repeats;
 }
 

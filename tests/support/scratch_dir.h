@@ -31,5 +31,10 @@ class ScratchDir {
 class ScratchDataDir : public ScratchDir {
   public:
     ScratchDataDir() { DataFile::Configure(DataFile::DesktopPlatform(path())); }
-    ~ScratchDataDir() { DataFile::Configure(DataFile::DesktopPlatform(path() + "-gone")); }
+    // After the test the records point at a directory that is not there (and is not made).
+    ~ScratchDataDir() {
+        DataFile::Platform gone = DataFile::DesktopPlatform(path());
+        gone.ownDirectory = path() + "-gone";
+        DataFile::Configure(gone);
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A match scene with the HUD and the pause screen on a 1280x720 stage, run by the app loop at
-// 0.02 s a frame. The fixture's match is a friendly of two clubs; the user plays the home side.
+// 0.02 s a frame. The fixture's match is a friendly of two clubs (unless SetUpMatch chooses
+// another); the user plays the home side.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ class HudTest : public ::testing::Test {
     // The scene loads here, not in the constructor, so that fixtures may add to Build.
     void SetUp() override {
         Game::mode = GameMode::penalty;
-        ASSERT_TRUE(SetupFriendly(kHomeId, kAwayId, true));
+        SetUpMatch();
+        if (HasFatalFailure()) return;
 
         engine::LoopSettings settings;
         settings.fixedFrameDelta = kDt;
@@ -67,6 +69,9 @@ class HudTest : public ::testing::Test {
         Game::mode = GameMode::none;
         Game::matchMode = MatchMode::none;
     }
+
+    // The match the scene opens on.
+    virtual void SetUpMatch() { ASSERT_TRUE(SetupFriendly(kHomeId, kAwayId, true)); }
 
     virtual void Build(engine::Scene& scene) {
         engine::Object* host = scene.CreateObject("gui");
