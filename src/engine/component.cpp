@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -15,7 +16,49 @@ uint64_t NextCallOrder() {
     return ++order;
 }
 
+// Every pending call of every component in one queue, so the loop finds the due ones without
+// looking at the thousands of components that wait. Cancelled calls stay queued until due;
+// only the owners map says which calls are still pending and whose they are.
+struct QueuedCall {
+    double due;
+    uint64_t order;
+};
+struct Later {
+    bool operator()(const QueuedCall& a, const QueuedCall& b) const {
+        return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+};
+struct CallQueue {
+    std::vector<QueuedCall> heap;
+    std::unordered_map<uint64_t, Component*> owners;
+};
+
+CallQueue& Queue() {
+    static CallQueue queue;
+    return queue;
+}
+
 }  // namespace
+
+Component::~Component() {
+    for (const PendingCall& call : _pending) Forget(call);
+}
+
+void Component::Forget(const PendingCall& call) {
+    Queue().owners.erase(call.order);
+}
+
+void Component::TakeDueCalls(double by, std::vector<DueCall>& out) {
+    CallQueue& queue = Queue();
+    while (!queue.heap.empty() && queue.heap.front().due <= by) {
+        const uint64_t order = queue.heap.front().order;
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), Later{});
+        queue.heap.pop_back();
+        if (auto owner = queue.owners.find(order); owner != queue.owners.end()) {
+            out.push_back({order, owner->second});
+        }
+    }
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled && !_object->destroyed() && _object->activeInHierarchy();
@@ -49,14 +92,24 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
         return;
     }
     const double delay = std::max(0.0f, delaySeconds);
-    _pending.push_back({std::string(name), Time::_state.time + delay, NextCallOrder()});
+    const PendingCall& call =
+        _pending.emplace_back(std::string(name), Time::_state.time + delay, NextCallOrder());
+    CallQueue& queue = Queue();
+    queue.owners.emplace(call.order, this);
+    queue.heap.push_back({call.due, call.order});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), Later{});
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(_pending, [&](const PendingCall& call) { return call.name == name; });
+    std::erase_if(_pending, [&](const PendingCall& call) {
+        if (call.name != name) return false;
+        Forget(call);
+        return true;
+    });
 }
 
 void Component::CancelInvoke() {
+    for (const PendingCall& call : _pending) Forget(call);
     _pending.clear();
 }
 
@@ -75,6 +128,7 @@ void Component::FireCall(uint64_t order) {
     auto pending = std::find_if(_pending.begin(), _pending.end(),
                                 [&](const PendingCall& call) { return call.order == order; });
     if (pending == _pending.end()) return;
+    Forget(*pending);
     const std::string name = std::move(pending->name);
     _pending.erase(pending);
     for (const auto& [registered, call] : _calls) {
