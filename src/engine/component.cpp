@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -17,11 +16,13 @@ uint64_t NextCallOrder() {
 }
 
 // Every pending call of every component in one queue, so the loop finds the due ones without
-// looking at the thousands of components that wait. Cancelled calls stay queued until due;
-// only the owners map says which calls are still pending and whose they are.
+// looking at the thousands of components that wait. A call names its component by a slot,
+// cleared when the component goes; cancelled calls stay queued until due, and a call counts
+// only while its component still holds its order (orders are never reused).
 struct QueuedCall {
     double due;
     uint64_t order;
+    uint32_t slot;
 };
 struct Later {
     bool operator()(const QueuedCall& a, const QueuedCall& b) const {
@@ -30,7 +31,8 @@ struct Later {
 };
 struct CallQueue {
     std::vector<QueuedCall> heap;
-    std::unordered_map<uint64_t, Component*> owners;
+    std::vector<Component*> slots;
+    std::vector<uint32_t> freeSlots;
 };
 
 CallQueue& Queue() {
@@ -41,21 +43,22 @@ CallQueue& Queue() {
 }  // namespace
 
 Component::~Component() {
-    for (const PendingCall& call : _pending) Forget(call);
-}
-
-void Component::Forget(const PendingCall& call) {
-    Queue().owners.erase(call.order);
+    if (_callSlot == kNoSlot) return;
+    CallQueue& queue = Queue();
+    queue.slots[_callSlot] = nullptr;
+    queue.freeSlots.push_back(_callSlot);
 }
 
 void Component::TakeDueCalls(double by, std::vector<DueCall>& out) {
     CallQueue& queue = Queue();
     while (!queue.heap.empty() && queue.heap.front().due <= by) {
-        const uint64_t order = queue.heap.front().order;
+        const QueuedCall call = queue.heap.front();
         std::pop_heap(queue.heap.begin(), queue.heap.end(), Later{});
         queue.heap.pop_back();
-        if (auto owner = queue.owners.find(order); owner != queue.owners.end()) {
-            out.push_back({order, owner->second});
+        Component* owner = queue.slots[call.slot];
+        if (owner && std::any_of(owner->_pending.begin(), owner->_pending.end(),
+                                 [&](const PendingCall& p) { return p.order == call.order; })) {
+            out.push_back({call.order, owner});
         }
     }
 }
@@ -95,21 +98,25 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
     const PendingCall& call =
         _pending.emplace_back(std::string(name), Time::_state.time + delay, NextCallOrder());
     CallQueue& queue = Queue();
-    queue.owners.emplace(call.order, this);
-    queue.heap.push_back({call.due, call.order});
+    if (_callSlot == kNoSlot) {
+        if (queue.freeSlots.empty()) {
+            _callSlot = uint32_t(queue.slots.size());
+            queue.slots.push_back(this);
+        } else {
+            _callSlot = queue.freeSlots.back();
+            queue.freeSlots.pop_back();
+            queue.slots[_callSlot] = this;
+        }
+    }
+    queue.heap.push_back({call.due, call.order, _callSlot});
     std::push_heap(queue.heap.begin(), queue.heap.end(), Later{});
 }
 
 void Component::CancelInvoke(std::string_view name) {
-    std::erase_if(_pending, [&](const PendingCall& call) {
-        if (call.name != name) return false;
-        Forget(call);
-        return true;
-    });
+    std::erase_if(_pending, [&](const PendingCall& call) { return call.name == name; });
 }
 
 void Component::CancelInvoke() {
-    for (const PendingCall& call : _pending) Forget(call);
     _pending.clear();
 }
 
@@ -128,7 +135,6 @@ void Component::FireCall(uint64_t order) {
     auto pending = std::find_if(_pending.begin(), _pending.end(),
                                 [&](const PendingCall& call) { return call.order == order; });
     if (pending == _pending.end()) return;
-    Forget(*pending);
     const std::string name = std::move(pending->name);
     _pending.erase(pending);
     for (const auto& [registered, call] : _calls) {

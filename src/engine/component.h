@@ -122,13 +122,14 @@ class Component {
     // among equals), and forgets them: the loop fires them or, for a component it does not
     // run, never will.
     static void TakeDueCalls(double by, std::vector<DueCall>& out);
-    static void Forget(const PendingCall& call);
 
     Object* _object = nullptr;
     bool _awoken = false;
     bool _started = false;
     std::vector<std::pair<std::string, std::function<void()>>> _calls;
     std::vector<PendingCall> _pending;
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t _callSlot = kNoSlot;  // in the queue of pending calls, from the first Invoke
 };
 
 }  // namespace engine
