@@ -43,6 +43,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         _scene.Orphan(this);
     }
     _parent = parent;
+    Transform::Moved();
     if (_parent) {
         _parent->_children.push_back(this);
     } else {
