@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "app/game_gui.h"
 #include "app/init.h"
 #include "app/match_bot.h"
 #include "app/menu_scene.h"
@@ -35,7 +34,9 @@
 #include "match/geom_random.h"
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/game1_scene.h"
+#include "modes/freekick/match_scenes.h"
 #include "stadium/stadium_scene.h"
+#include "ui/framework/game_gui.h"
 
 namespace {
 
@@ -46,12 +47,7 @@ void RegisterGameScenes() {
         game_gui::AddOverlays(scene);
     });
     engine::Scenes::Register(kMenuSceneName, BuildMenuScene);
-    engine::Scenes::Register(kStadiumSceneName, BuildStadiumScene);
-    engine::Scenes::Register(kGame1SceneName, [](engine::Scene& scene) {
-        game_gui::AddHost(scene);
-        BuildGame1Scene(scene, game_gui::stage());
-        game_gui::AddOverlays(scene);
-    });
+    RegisterMatchScenes();
 }
 
 // "HOME AWAY": club ids, 0 for a random club.

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/game_gui.h"
+#include "ui/framework/game_gui.h"
 #include "app/match_result.h"
 #include "app/start_menu.h"
 #include "core/atomic_file.h"

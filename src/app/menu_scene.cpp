@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game_gui.h"
+#include "ui/framework/game_gui.h"
 #include "app/start_menu.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/model_viewer.h"

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <variant>
 
+#include "engine/activity.h"
 #include "engine/component.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -156,51 +157,82 @@ void AppLoop::DispatchContacts(const std::vector<ContactEvent>& events) {
 }
 
 void AppLoop::StartNewComponents() {
-    for (Component* c : SnapshotComponents()) {
+    const std::vector<Component*>& all = SnapshotComponents();
+    // Those that did not start last time wait on an object or a switch: activity tells.
+    if (_unstartedVersion == _snapshotVersion && _unstartedActivity == activity::changes) return;
+    // What this pass changes (a Start enabling another) is seen by the next one.
+    const uint64_t seen = activity::changes;
+    if (_unstartedVersion != _snapshotVersion) {
+        _unstarted.clear();
+        for (Component* c : all) {
+            if (!c->_started) _unstarted.push_back(c);
+        }
+        _unstartedVersion = _snapshotVersion;
+    }
+    bool started = false;
+    for (Component* c : _unstarted) {
         if (c->_started || c->object().destroyed() || !c->object().activeInHierarchy()) continue;
         c->AwakeIfReady();
         if (!c->enabled || c->object().destroyed()) continue;
         c->_started = true;
+        started = true;
+        activity::Changed();
         c->Start();
     }
+    if (started) std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
+    _unstartedActivity = seen;
 }
 
 void AppLoop::RunDueCalls() {
     const Clock::time_point start = _profile ? Clock::now() : Clock::time_point{};
-    struct Due {
-        double due;
-        uint64_t order;
-        Component* component;
-    };
-    const double now = Time::_state.time + Time::kTolerance;
-    std::vector<Due> due;
-    for (Component* c : SnapshotComponents()) {
-        for (const Component::PendingCall& call : c->_pending) {
-            if (call.due <= now) due.push_back({call.due, call.order, c});
-        }
-    }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (const Due& d : due) {
-        if (!d.component->object().destroyed()) d.component->FireCall(d.order);
+    _due.clear();
+    Component::TakeDueCalls(Time::_state.time + Time::kTolerance, _due);
+    for (const Component::DueCall& d : _due) {
+        const Object& object = d.component->object();
+        if (!object.destroyed() && Scenes::IsLoaded(object.scene())) d.component->FireCall(d.order);
     }
     if (_profile) _profile->callSeconds += Seconds(Clock::now() - start);
 }
 
-void AppLoop::ForEachStarted(void (Component::*callback)(), LoopMoment moment) {
+void AppLoop::Call(Component& c, void (Component::*callback)(), LoopMoment moment) {
     if (!_profile) {
-        for (Component* c : SnapshotComponents()) {
-            if (c->_started && c->isActiveAndEnabled()) (c->*callback)();
-        }
+        (c.*callback)();
         return;
     }
-    for (Component* c : SnapshotComponents()) {
-        if (!c->_started || !c->isActiveAndEnabled()) continue;
-        const Clock::time_point start = Clock::now();
-        (c->*callback)();
-        _profile->Add(typeid(*c), moment, Seconds(Clock::now() - start));
+    const Clock::time_point start = Clock::now();
+    (c.*callback)();
+    _profile->Add(typeid(c), moment, Seconds(Clock::now() - start));
+}
+
+// Only the components on the running list are looked at; once a callback changes what runs,
+// the rest of the pass looks at every component after the last one called, as a full pass
+// would.
+void AppLoop::ForEachStarted(void (Component::*callback)(), LoopMoment moment) {
+    const std::vector<Component*>& all = SnapshotComponents();
+    RefreshRunning();
+    size_t next = 0;
+    for (const uint32_t index : _running) {
+        if (activity::changes != _runningActivity) break;
+        next = index + 1;
+        Component* c = all[index];
+        if (c->_started && c->isActiveAndEnabled()) Call(*c, callback, moment);
     }
+    if (activity::changes == _runningActivity) return;
+    for (size_t index = next; index < all.size(); ++index) {
+        Component* c = all[index];
+        if (c->_started && c->isActiveAndEnabled()) Call(*c, callback, moment);
+    }
+}
+
+void AppLoop::RefreshRunning() {
+    if (_runningVersion == _snapshotVersion && _runningActivity == activity::changes) return;
+    _running.clear();
+    for (size_t index = 0; index < _snapshot.size(); ++index) {
+        const Component* c = _snapshot[index];
+        if (c->_started && c->isActiveAndEnabled()) _running.push_back(uint32_t(index));
+    }
+    _runningVersion = _snapshotVersion;
+    _runningActivity = activity::changes;
 }
 
 const std::vector<Component*>& AppLoop::SnapshotComponents() {
@@ -210,6 +242,7 @@ const std::vector<Component*>& AppLoop::SnapshotComponents() {
     Scenes::CollectComponents(_snapshot);
     _snapshotTaken = true;
     _snapshotChanges = changes;
+    ++_snapshotVersion;
     return _snapshot;
 }
 

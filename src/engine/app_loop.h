@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/loop_profile.h"
 
 namespace engine {
 
-class Component;
 class InputSource;
 class PhysicsHook;
 class RenderHook;
@@ -60,8 +60,10 @@ class AppLoop {
     void StartNewComponents();
     void RunDueCalls();
     void ForEachStarted(void (Component::*callback)(), LoopMoment moment);
+    void Call(Component& c, void (Component::*callback)(), LoopMoment moment);
     void HoldFrameRate();
     const std::vector<Component*>& SnapshotComponents();
+    void RefreshRunning();
 
     using Clock = std::chrono::steady_clock;
 
@@ -78,6 +80,17 @@ class AppLoop {
     std::vector<Component*> _snapshot;
     bool _snapshotTaken = false;
     uint64_t _snapshotChanges = 0;
+    uint64_t _snapshotVersion = 0;  // counts the collections
+    // The snapshot's components that have not started, and the indices of those that got
+    // callbacks when the list was made; each is remade once the snapshot or the components'
+    // activity (activity::changes) moves.
+    std::vector<Component*> _unstarted;
+    uint64_t _unstartedVersion = 0;
+    uint64_t _unstartedActivity = 0;
+    std::vector<uint32_t> _running;
+    uint64_t _runningVersion = 0;
+    uint64_t _runningActivity = 0;
+    std::vector<Component::DueCall> _due;
 
     static AppLoop* _current;
 };

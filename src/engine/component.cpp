@@ -15,7 +15,53 @@ uint64_t NextCallOrder() {
     return ++order;
 }
 
+// Every pending call of every component in one queue, so the loop finds the due ones without
+// looking at the thousands of components that wait. A call names its component by a slot,
+// cleared when the component goes; cancelled calls stay queued until due, and a call counts
+// only while its component still holds its order (orders are never reused).
+struct QueuedCall {
+    double due;
+    uint64_t order;
+    uint32_t slot;
+};
+struct Later {
+    bool operator()(const QueuedCall& a, const QueuedCall& b) const {
+        return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+};
+struct CallQueue {
+    std::vector<QueuedCall> heap;
+    std::vector<Component*> slots;
+    std::vector<uint32_t> freeSlots;
+};
+
+CallQueue& Queue() {
+    static CallQueue queue;
+    return queue;
+}
+
 }  // namespace
+
+Component::~Component() {
+    if (_callSlot == kNoSlot) return;
+    CallQueue& queue = Queue();
+    queue.slots[_callSlot] = nullptr;
+    queue.freeSlots.push_back(_callSlot);
+}
+
+void Component::TakeDueCalls(double by, std::vector<DueCall>& out) {
+    CallQueue& queue = Queue();
+    while (!queue.heap.empty() && queue.heap.front().due <= by) {
+        const QueuedCall call = queue.heap.front();
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), Later{});
+        queue.heap.pop_back();
+        Component* owner = queue.slots[call.slot];
+        if (owner && std::any_of(owner->_pending.begin(), owner->_pending.end(),
+                                 [&](const PendingCall& p) { return p.order == call.order; })) {
+            out.push_back({call.order, owner});
+        }
+    }
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled && !_object->destroyed() && _object->activeInHierarchy();
@@ -49,7 +95,21 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
         return;
     }
     const double delay = std::max(0.0f, delaySeconds);
-    _pending.push_back({std::string(name), Time::_state.time + delay, NextCallOrder()});
+    const PendingCall& call =
+        _pending.emplace_back(std::string(name), Time::_state.time + delay, NextCallOrder());
+    CallQueue& queue = Queue();
+    if (_callSlot == kNoSlot) {
+        if (queue.freeSlots.empty()) {
+            _callSlot = uint32_t(queue.slots.size());
+            queue.slots.push_back(this);
+        } else {
+            _callSlot = queue.freeSlots.back();
+            queue.freeSlots.pop_back();
+            queue.slots[_callSlot] = this;
+        }
+    }
+    queue.heap.push_back({call.due, call.order, _callSlot});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), Later{});
 }
 
 void Component::CancelInvoke(std::string_view name) {

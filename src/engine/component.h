@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/activity.h"
 #include "engine/contact.h"
 #include "engine/object.h"
 
@@ -28,10 +29,29 @@ namespace engine {
 
 struct ObjectTemplate;
 
+// A component's enabled switch, a bool that tells the loop when it flips.
+class EnabledFlag {
+  public:
+    EnabledFlag(bool value = true) : _value(value) {}
+    EnabledFlag(const EnabledFlag&) = default;
+    EnabledFlag& operator=(bool value) {
+        if (value != _value) {
+            _value = value;
+            activity::Changed();
+        }
+        return *this;
+    }
+    EnabledFlag& operator=(const EnabledFlag& other) { return *this = bool(other); }
+    operator bool() const { return _value; }
+
+  private:
+    bool _value;
+};
+
 class Component {
   public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -40,7 +60,7 @@ class Component {
     Transform& transform() const { return _object->transform(); }
     const std::string& name() const { return _object->name(); }
 
-    bool enabled = true;
+    EnabledFlag enabled = true;
     // Enabled, on an active object that is not destroyed.
     bool isActiveAndEnabled() const;
 
@@ -94,11 +114,22 @@ class Component {
     // same frame may have cancelled it).
     void FireCall(uint64_t order);
 
+    struct DueCall {
+        uint64_t order;
+        Component* component;
+    };
+    // Appends the pending calls of every live component due by then, earliest first (by order
+    // among equals), and forgets them: the loop fires them or, for a component it does not
+    // run, never will.
+    static void TakeDueCalls(double by, std::vector<DueCall>& out);
+
     Object* _object = nullptr;
     bool _awoken = false;
     bool _started = false;
     std::vector<std::pair<std::string, std::function<void()>>> _calls;
     std::vector<PendingCall> _pending;
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t _callSlot = kNoSlot;  // in the queue of pending calls, from the first Invoke
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/activity.h"
 #include "engine/component.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -19,6 +20,12 @@ bool Object::activeInHierarchy() const {
     return true;
 }
 
+void Object::SetActive(bool active) {
+    if (active == _activeSelf) return;
+    _activeSelf = active;
+    activity::Changed();
+}
+
 void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (parent == _parent) return;
     if (parent &&
@@ -26,6 +33,8 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         log::Warning("Cannot parent \"" + _name + "\" under \"" + parent->_name + "\"");
         return;
     }
+    // Under an inactive parent its components stop; out from under one, they run again.
+    activity::Changed();
     const glm::vec3 position = _transform.position();
     const glm::quat rotation = _transform.rotation();
     if (_parent) {
@@ -34,6 +43,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         _scene.Orphan(this);
     }
     _parent = parent;
+    Transform::Moved();
     if (_parent) {
         _parent->_children.push_back(this);
     } else {

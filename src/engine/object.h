@@ -29,7 +29,7 @@ class Object {
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { _activeSelf = active; }
+    void SetActive(bool active);
     // True from the moment Destroy is asked for; the object goes away at the end of the frame.
     bool destroyed() const { return _destroyed; }
 

@@ -112,6 +112,7 @@ void Scene::CollectComponents(std::vector<Component*>& out) const {
 bool Scene::NotifyDestroyRequests() {
     if (_destroyRequests.empty()) return false;
     _destroyRequests.clear();
+    _anyToFree = true;
     // By index: a handler may create objects.
     for (size_t i = 0; i < _objects.size(); ++i) {
         Object& object = *_objects[i];
@@ -121,10 +122,13 @@ bool Scene::NotifyDestroyRequests() {
 }
 
 void Scene::FreeDestroyed() {
-    ++componentChanges;
+    if (!_anyToFree) return;
+    _anyToFree = false;
     auto going = [](const Object& o) { return o._destroyNotified; };
     std::erase_if(_awaitingAwake, [&](Component* c) { return going(c->object()); });
-    std::erase_if(_objects, [&](const std::unique_ptr<Object>& o) { return going(*o); });
+    // Most frames free nothing; the loop's list of components then holds.
+    if (std::erase_if(_objects, [&](const std::unique_ptr<Object>& o) { return going(*o); }) > 0)
+        ++componentChanges;
 }
 
 void Scene::DestroyAll() {
@@ -199,6 +203,13 @@ Object* Scenes::Find(std::string_view objectName) {
 
 uint64_t Scenes::componentChangeCount() {
     return componentChanges;
+}
+
+bool Scenes::IsLoaded(const Scene& scene) {
+    for (const auto& loaded : State().loaded) {
+        if (loaded.get() == &scene) return true;
+    }
+    return false;
 }
 
 void Scenes::CollectComponents(std::vector<Component*>& out) {

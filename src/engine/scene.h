@@ -62,6 +62,7 @@ class Scene {
     std::vector<std::unique_ptr<Object>> _objects;  // creation order
     std::vector<Object*> _roots;
     std::vector<Object*> _destroyRequests;
+    bool _anyToFree = false;  // some object was told it is going
     std::vector<Component*> _awaitingAwake;
     int _buildDepth = 0;
 };
@@ -88,6 +89,7 @@ class Scenes {
   private:
     friend class AppLoop;
 
+    static bool IsLoaded(const Scene& scene);
     static void CollectComponents(std::vector<Component*>& out);
     // Changes whenever components were added, or objects destroyed, freed or loaded: the loop
     // collects the components again only then.

@@ -45,6 +45,7 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     _localRotation = glm::normalize(rotation);
+    Moved();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -52,6 +53,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = EulerToQuat(degrees);
+    Moved();
 }
 
 const Transform* Transform::ParentTransform() const {
@@ -60,10 +62,13 @@ const Transform* Transform::ParentTransform() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
+    if (_worldGeneration == _generation) return _world;
     glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) *
                       glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1), _localScale);
     const Transform* parent = ParentTransform();
-    return parent ? parent->localToWorld() * local : local;
+    _world = parent ? parent->localToWorld() * local : local;
+    _worldGeneration = _generation;
+    return _world;
 }
 
 glm::vec3 Transform::position() const {
@@ -74,6 +79,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    Moved();
 }
 
 glm::quat Transform::rotation() const {
@@ -85,6 +91,7 @@ void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = ParentTransform();
     const glm::quat local = parent ? glm::inverse(parent->rotation()) * rotation : rotation;
     _localRotation = glm::normalize(local);
+    Moved();
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -3,6 +3,8 @@
 // Axes: +x right, +y up, +z forward. Euler angles are degrees, applied z, then x, then y,
 // and read back in [0, 360).
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,11 +21,17 @@ class Transform {
     Object& owner() const { return _owner; }
 
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Moved();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Moved();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -46,8 +54,13 @@ class Transform {
     glm::vec3 TransformDirection(const glm::vec3& local) const;
     glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
 
+    // Kept until any transform moves or is parented anew: the physics reads the world poses of
+    // many parts of the same bodies each step.
     glm::mat4 localToWorld() const;
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+
+    // Every world pose may have changed (a parent changed).
+    static void Moved() { ++_generation; }
 
   private:
     const Transform* ParentTransform() const;
@@ -56,6 +69,9 @@ class Transform {
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
+    mutable glm::mat4 _world{1};
+    mutable uint64_t _worldGeneration = 0;
+    static inline uint64_t _generation = 1;
 };
 
 // Degrees, z then x then y, as the transform uses them.

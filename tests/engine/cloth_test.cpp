@@ -75,4 +75,26 @@ TEST_F(ClothSleepTest, ChangedSettingsAndResetWake) {
     EXPECT_EQ(cloth->position(0), cloth->restPosition(0));
 }
 
+// After a reset the cloth replays its first settle: step for step what a new one does, and
+// it simulates again from where a sphere comes near.
+TEST_F(ClothSleepTest, ASettleAfterAResetMatchesTheFirst) {
+    engine::Cloth* fresh = scene.CreateObject("fresh net")->AddComponent<engine::Cloth>();
+    fresh->Build(*net.mesh, net.pinned);
+    const std::array spheres = {ball};
+    fresh->SetSpheres(spheres);
+    Run(500);
+    ASSERT_TRUE(cloth->asleep());
+    cloth->Reset();
+    const int middle = int(net.back.At(net.back.rows / 2, net.back.columns / 2));
+    for (int step = 0; step < 300; ++step) {
+        if (step == 120) ball->transform().SetPosition(cloth->position(middle));
+        cloth->Simulate(kStep);
+        fresh->Simulate(kStep);
+        for (int i = 0; i < cloth->pointCount(); ++i) {
+            ASSERT_EQ(cloth->position(i), fresh->position(i)) << "point " << i << ", step " << step;
+        }
+        ASSERT_EQ(cloth->asleep(), fresh->asleep()) << "step " << step;
+    }
+}
+
 }  // namespace

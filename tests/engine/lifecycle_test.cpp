@@ -101,6 +101,33 @@ TEST_F(Lifecycle, CallbacksReachOnlyEnabledComponentsOfActiveObjects) {
     EXPECT_TRUE(Matching("Start").empty());
 }
 
+// The loop keeps a list of the components it calls; what a callback switches on or off still
+// counts from the next component on, within the same pass.
+TEST_F(Lifecycle, SwitchesFlippedByACallbackCountInTheSamePass) {
+    Recorder *before = nullptr, *flipper = nullptr, *after = nullptr, *hidden = nullptr;
+    LoadBuilt("switches", [&](Scene& s) {
+        before = s.CreateObject("before")->AddComponent<Recorder>(journal, "before");
+        flipper = s.CreateObject("flipper")->AddComponent<Recorder>(journal, "flipper");
+        after = s.CreateObject("after")->AddComponent<Recorder>(journal, "after");
+        hidden = s.CreateObject("hidden")->AddComponent<Recorder>(journal, "hidden");
+    });
+    RunFrames(1);
+    before->enabled = false;
+    after->enabled = false;
+    RunFrames(2);
+    flipper->onUpdate = [&] {
+        before->enabled = true;
+        after->enabled = true;
+        hidden->object().SetActive(false);
+        flipper->onUpdate = nullptr;
+    };
+    journal.clear();
+    RunFrames(1);
+    EXPECT_EQ(Matching("Update"), (Journal{"flipper FixedUpdate", "hidden FixedUpdate",
+                                           "flipper Update", "after Update", "before LateUpdate",
+                                           "flipper LateUpdate", "after LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     Recorder* spawner = nullptr;
     LoadBuilt("spawn", [&](Scene& s) {

@@ -20,6 +20,8 @@ constexpr float kStillMove = 2e-5f;
 constexpr int kStepsToSleep = 25;
 // A sphere this close to a sleeping cloth's bounds wakes it.
 constexpr float kWakeMargin = 0.05f;
+// The longest settle kept for replay, in steps.
+constexpr int kMostSettleSteps = 1000;
 
 // Groups links so none in a group shares a point: a pass then has no chain of each link waiting
 // on the one before, and runs several at once.
@@ -79,6 +81,7 @@ void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
     }
     Interleave(_edges, count);
     Interleave(_folds, count);
+    _settle = {};
 
     _mesh = std::make_shared<Mesh>(rest.name);
     _mesh->SetVertices(vertices);
@@ -110,6 +113,7 @@ void Cloth::Reset() {
     // The rest shape is not where the cloth settles under tension and gravity.
     _asleep = false;
     _stillSteps = 0;
+    _sinceReset = 0;
     if (_mesh) WriteMesh();
 }
 
@@ -152,11 +156,14 @@ void Cloth::Simulate(float dt) {
     }
     if (_asleep) {
         if (settings == _sleptWith &&
-            std::none_of(_balls.begin(), _balls.end(), [this](const Ball& b) { return Near(b); }))
+            std::none_of(_balls.begin(), _balls.end(),
+                         [this](const Ball& b) { return Near(b, _low, _high); }))
             return;
         _asleep = false;
         _stillSteps = 0;
+        _sinceReset = -1;
     }
+    if (Replay(dt)) return;
 
     std::fill(_touched.begin(), _touched.end(), uint8_t(0));
     Integrate(dt);
@@ -177,18 +184,68 @@ void Cloth::Simulate(float dt) {
     for (const Ball& ball : _balls) TakeInflow(ball);
     Tether();
     // A cloth that went wrong starts over rather than drawing garbage.
-    if (!Finite())
+    if (!Finite()) {
         Reset();
-    else
+        _sinceReset = -1;
+    } else {
         Settle();
+        Record(dt);
+    }
     WriteMesh();
 }
 
-bool Cloth::Near(const Ball& ball) const {
+bool Cloth::Near(const Ball& ball, const glm::vec3& low, const glm::vec3& high) {
     const glm::vec3 reach(ball.radius + kWakeMargin);
-    const glm::vec3 low = glm::min(ball.from, ball.to) - reach;
-    const glm::vec3 high = glm::max(ball.from, ball.to) + reach;
-    return glm::all(glm::lessThanEqual(low, _high)) && glm::all(glm::lessThanEqual(_low, high));
+    const glm::vec3 from = glm::min(ball.from, ball.to) - reach;
+    const glm::vec3 to = glm::max(ball.from, ball.to) + reach;
+    return glm::all(glm::lessThanEqual(from, high)) && glm::all(glm::lessThanEqual(low, to));
+}
+
+bool Cloth::Replay(float dt) {
+    if (_sinceReset < 0) return false;
+    const int step = _sinceReset;
+    if (step >= _settle.steps() || dt != _settle.dt || !(settings == _settle.settings))
+        return false;
+    const size_t at = size_t(step);
+    for (const Ball& ball : _balls) {
+        if (Near(ball, _settle.low[at], _settle.high[at])) {
+            _sinceReset = -1;
+            return false;
+        }
+    }
+    const auto first = _settle.positions.begin() + std::ptrdiff_t(at * _position.size());
+    _previous = _position;
+    std::copy(first, first + std::ptrdiff_t(_position.size()), _position.begin());
+    _stillSteps = _settle.stillSteps[at];
+    ++_sinceReset;
+    if (_settle.endsAsleep && _sinceReset == _settle.steps()) FallAsleep();
+    WriteMesh();
+    return true;
+}
+
+void Cloth::Record(float dt) {
+    if (_sinceReset < 0) return;
+    const bool touched = std::any_of(_touched.begin(), _touched.end(), [](uint8_t t) { return t; });
+    if (_sinceReset == 0) _settle = {settings, dt};
+    if (touched || _sinceReset != _settle.steps() || _sinceReset == kMostSettleSteps ||
+        dt != _settle.dt || !(settings == _settle.settings)) {
+        _sinceReset = -1;
+        return;
+    }
+    glm::vec3 low = _position[0], high = _position[0];
+    for (size_t i = 0; i < _position.size(); ++i) {
+        low = glm::min(low, glm::min(_position[i], _previous[i]));
+        high = glm::max(high, glm::max(_position[i], _previous[i]));
+    }
+    _settle.positions.insert(_settle.positions.end(), _position.begin(), _position.end());
+    _settle.stillSteps.push_back(_stillSteps);
+    _settle.low.push_back(low);
+    _settle.high.push_back(high);
+    ++_sinceReset;
+    if (_asleep) {
+        _settle.endsAsleep = true;
+        _sinceReset = -1;
+    }
 }
 
 void Cloth::Settle() {
@@ -200,7 +257,10 @@ void Cloth::Settle() {
         touched |= _touched[i] != 0;
     }
     _stillSteps = !touched && most < kStillMove * kStillMove ? _stillSteps + 1 : 0;
-    if (_stillSteps < kStepsToSleep) return;
+    if (_stillSteps >= kStepsToSleep) FallAsleep();
+}
+
+void Cloth::FallAsleep() {
     _asleep = true;
     _sleptWith = settings;
     _previous = _position;

@@ -98,7 +98,11 @@ class Cloth : public Component {
     void Sweep(const Ball& ball);
     void PushOut(const Ball& ball);
     void TakeInflow(const Ball& ball);
-    bool Near(const Ball& ball) const;
+    // Whether the ball, over its step, comes near the box.
+    static bool Near(const Ball& ball, const glm::vec3& low, const glm::vec3& high);
+    bool Replay(float dt);
+    void Record(float dt);
+    void FallAsleep();
     void Tether();
     bool Finite() const;
     void Settle();
@@ -115,6 +119,21 @@ class Cloth : public Component {
     int _stillSteps = 0;
     glm::vec3 _low{0}, _high{0};  // bounds of the sleeping cloth
     ClothSettings _sleptWith;
+
+    // After a reset the cloth settles the same way every time until a sphere comes near: the
+    // first settle is kept step by step and later ones replay it, which a match, resetting
+    // the net before every shot, would otherwise pay for each time.
+    struct SettleRecord {
+        ClothSettings settings;
+        float dt = 0;
+        std::vector<glm::vec3> positions;  // pointCount() per step
+        std::vector<int> stillSteps;
+        std::vector<glm::vec3> low, high;  // what each step's points span, before and after
+        bool endsAsleep = false;
+        int steps() const { return static_cast<int>(stillSteps.size()); }
+    };
+    SettleRecord _settle;
+    int _sinceReset = -1;  // steps on the settle's path since the reset; -1 off it
 };
 
 }  // namespace engine

@@ -289,7 +289,7 @@ void Menu_Oyun::LightGoals(Control* row, const Team& team) {
             index < team.players.size() ? team.players[index] : nullptr;
         glm::vec4 color = kLightWaiting;
         if (shooter && shooter->shot > 0) color = shooter->score > 0 ? kLightScored : kLightMissed;
-        SetColor(row->FindChild("g" + std::to_string(i)), color);
+        SetColor(row->FindChild(std::string("g").append(std::to_string(i))), color);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/game_gui.h"
+#include "ui/framework/game_gui.h"
 
 #include <memory>
 
