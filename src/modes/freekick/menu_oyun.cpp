@@ -394,6 +394,11 @@ void Menu_Oyun::SetTimerLook(bool lowTime) {
 }
 
 void Menu_Oyun::Update() {
+    // The back key pauses whenever the pause button could be pressed.
+    if (btn_pause && btn_pause->visible && BackPressed()) {
+        Pause_Click();
+        return;
+    }
     if (_timerTime <= 0 || Game::isPause()) return;
     _timerTime -= engine::Time::deltaTime();
     SetText(_timerControl, std::to_string(static_cast<int>(_timerTime)));
