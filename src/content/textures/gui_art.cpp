@@ -273,6 +273,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
             return canvas.ToImage();
         }
     }
+    if (name.starts_with("title_")) return GenerateTitleArt(name);
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);
