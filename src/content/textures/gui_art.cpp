@@ -109,6 +109,14 @@ void Fixed(Canvas& canvas) {
     canvas.Fill(RoundedRect({12, 26, 52, 38}, 6), Menu::muted);
 }
 
+// Three quarters of a ring that fades towards its tail, for a busy indicator to turn.
+void Spinner(Canvas& canvas) {
+    canvas.Fill(Outline(Circle({32, 32}, 24), 7), [](glm::vec2 p) {
+        const float turn = std::atan2(p.x - 32, 32 - p.y) / float(2 * M_PI) + 0.5f;
+        return WithAlpha(Menu::white, turn < 0.25f ? 0 : (turn - 0.25f) / 0.75f);
+    });
+}
+
 // A gold star filled to fill (0 to 1) from its left, or from its right when mirrored.
 void PaintStar(Canvas& canvas, glm::vec2 centre, float radius, float fill, bool fromRight) {
     auto star = [&] { return Star(centre, radius, radius * 0.41f, 5); };
@@ -221,6 +229,7 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},
+        {"icon_spinner", Spinner},
         {"icon_ball", Ball},
         {"icon_cup",
          [](Canvas& c) {

@@ -57,12 +57,21 @@ void Stands(Canvas& canvas) {
                              {0.2f, 0.7f, 0.35f, 1}};
     canvas.Shade([&](glm::vec2 p, Colour c) {
         if (p.y < kStandsTop + 34 || p.y > kBoardsTop - 3) return c;
-        const int col = int(p.x / 7), row = int((p.y - kStandsTop) / 8);
-        const glm::vec2 centre{col * 7 + 3.5f, kStandsTop + row * 8 + 4};
-        if (glm::length(p - centre) > 2.6f) return c;
+        // Rows of heads and shoulders, each seat shifted a little; some seats are empty.
+        const int row = int((p.y - kStandsTop) / 8);
+        const float shift = row % 2 ? 3.5f : 0;
+        const int col = int((p.x + shift) / 7);
+        const float jitter = Noise(float(col) * 0.53f, float(row) * 0.71f, 11) * 1.5f;
+        const glm::vec2 centre{col * 7 + 3.5f - shift + jitter, kStandsTop + row * 8 + 4};
         const float pick = Noise(float(col) * 0.91f, float(row) * 1.37f, 7) * 0.5f + 0.5f;
+        if (pick < 0.2f) return c;
+        const float head = glm::length(p - centre - glm::vec2(0, -1.5f));
+        const bool shoulders = p.y > centre.y + 0.5f && std::abs(p.x - centre.x) < 3;
+        if (head > 1.8f && !shoulders) return c;
         const Colour shirt = shirts[int(pick * 9.99f) % 5];
-        return Mix(c, shirt, 0.45f);
+        // Brighter towards the floodlit middle.
+        const float lit = 0.3f + 0.25f * (1 - std::abs(p.x / kPitchW * 2 - 1));
+        return Mix(c, head <= 1.8f ? Colour{0.75f, 0.6f, 0.5f, 1} : shirt, lit);
     });
     // The boards: a panel band with an accent edge.
     canvas.Fill(Rect({0, kBoardsTop, w, kGoalLine - 6}), {0.12f, 0.16f, 0.32f, 1});
@@ -104,8 +113,8 @@ void Markings(Canvas& canvas) {
 }
 
 void Goal(Canvas& canvas) {
-    const glm::vec2 left = OnPitch(-0.3f, 1), right = OnPitch(0.3f, 1);
-    const float top = kGoalLine - 62;
+    const glm::vec2 left = OnPitch(-0.34f, 1), right = OnPitch(0.34f, 1);
+    const float top = kGoalLine - 72;
     // The net: a pale back panel with a mesh, then the frame.
     const Box back{left.x + 10, top + 10, right.x - 10, kGoalLine - 4};
     canvas.Fill(Rect(back), {0.85f, 0.9f, 0.95f, 0.16f});
@@ -138,17 +147,17 @@ void Pitch(Canvas& canvas) {
 
 void Floodlight(Canvas& canvas) {
     const float w = float(canvas.Width()), h = float(canvas.Height());
-    const glm::vec2 lamps{w / 2, 44};
+    const glm::vec2 lamps{w / 2, 70};
     canvas.Fill(Circle(lamps, 60), [lamps](glm::vec2 p) {
         const float t = std::clamp(1 - glm::length(p - lamps) / 60, 0.0f, 1.0f);
         return Colour{1, 0.96f, 0.85f, 0.6f * t * t};
     });
     const Colour mast{0.16f, 0.2f, 0.28f, 1};
-    canvas.Fill(Polygon({{w / 2 - 4, 60}, {w / 2 + 4, 60}, {w / 2 + 9, h}, {w / 2 - 9, h}}), mast);
-    canvas.Fill(RoundedRect({w / 2 - 34, 26, w / 2 + 34, 62}, 4), mast);
+    canvas.Fill(Polygon({{w / 2 - 4, 86}, {w / 2 + 4, 86}, {w / 2 + 9, h}, {w / 2 - 9, h}}), mast);
+    canvas.Fill(RoundedRect({w / 2 - 34, 52, w / 2 + 34, 88}, 4), mast);
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 4; ++col) {
-            const glm::vec2 lamp{w / 2 - 24 + 16 * float(col), 35 + 17 * float(row)};
+            const glm::vec2 lamp{w / 2 - 24 + 16 * float(col), 61 + 17 * float(row)};
             canvas.Fill(Circle(lamp, 6), {1, 0.98f, 0.9f, 1});
         }
     }
