@@ -5,8 +5,9 @@
 // carry their meaning in colour. The strength stars (icons/star_*) are 64x64; the strength rows
 // gui/stars_left_N and gui/stars_right_N (N 0 to 5) are 200x40 rows of five, filled from that end.
 // gui/glow (256x256) is a soft white spot to tint, gui/icon_ball a white ball with grey panels that
-// tints well. The set-piece pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling
-// are 128x128, white.
+// tints well, gui/icon_spinner a ring fading to its tail for a busy indicator. The set-piece
+// pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling are 128x128, white. The
+// title backdrop ("gui/title_...") is in gui_art_title.cpp.
 
 #include <algorithm>
 #include <cmath>
