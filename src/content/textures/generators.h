@@ -47,5 +47,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name);
 // The match HUD's part of "gui/": banners, defence controls, XP badges; sizes in hud_art.cpp.
 std::optional<engine::Image> GenerateHudArt(std::string_view name);
 std::vector<std::string> HudArtPaths();
+// The title screen's backdrop pieces, "gui/title_..."; sizes in gui_art_title.cpp.
+std::optional<engine::Image> GenerateTitleArt(std::string_view name);
 
 }  // namespace Textures

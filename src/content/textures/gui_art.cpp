@@ -1,12 +1,13 @@
 // Menu art in the menu palette. Panels and buttons are drawn for nine-slice scaling with 16 px
 // corners: gui/panel, gui/panel_selected (with an accent edge) and gui/panel_dark (navy, for
 // insets whose text keeps its colour) 64x64, gui/button and
-// gui/button_pressed 128x48. Icons are 64x64, white (tintable) except the standings arrows, which
+// gui/button_pressed (lime, also a primary button's face) and gui/button_primary_down 128x48. Icons are 64x64, white (tintable) except the standings arrows, which
 // carry their meaning in colour. The strength stars (icons/star_*) are 64x64; the strength rows
 // gui/stars_left_N and gui/stars_right_N (N 0 to 5) are 200x40 rows of five, filled from that end.
 // gui/glow (256x256) is a soft white spot to tint, gui/icon_ball a white ball with grey panels that
-// tints well. The set-piece pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling
-// are 128x128, white.
+// tints well, gui/icon_spinner a ring fading to its tail for a busy indicator. The set-piece
+// pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling are 128x128, white. The
+// title backdrop ("gui/title_...") is in gui_art_title.cpp.
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +42,13 @@ void SelectedPanel(Canvas& canvas) {
                 Menu::accent);
 }
 
-void Button(Canvas& canvas, bool pressed) {
+// The lime face is both the pressed look of a plain button and a primary button's face; shade
+// darkens it for the primary button held down.
+void Button(Canvas& canvas, bool pressed, float shade = 1) {
     Box box{1, 1, float(canvas.Width()) - 1, float(canvas.Height()) - 1};
-    Colour top = pressed ? Menu::accent : Colour{0.12f, 0.25f, 0.44f, 1};
-    Colour bottom = pressed ? Shaded(Menu::accent, 0.82f) : Colour{0.07f, 0.16f, 0.29f, 1};
+    Colour top = pressed ? Shaded(Menu::accent, shade) : Colour{0.12f, 0.25f, 0.44f, 1};
+    Colour bottom =
+        pressed ? Shaded(Menu::accent, 0.82f * shade) : Colour{0.07f, 0.16f, 0.29f, 1};
     canvas.Fill(RoundedRect(box, 10), LinearGradient({0, box.y0}, {0, box.y1}, top, bottom));
     canvas.Fill(Outline(RoundedRect({2, 2, box.x1 - 1, box.y1 - 1}, 9), 2),
                 pressed ? Shaded(Menu::accent, 0.7f) : Menu::accent);
@@ -107,6 +111,14 @@ void Ball(Canvas& canvas) {
 
 void Fixed(Canvas& canvas) {
     canvas.Fill(RoundedRect({12, 26, 52, 38}, 6), Menu::muted);
+}
+
+// Three quarters of a ring that fades towards its tail, for a busy indicator to turn.
+void Spinner(Canvas& canvas) {
+    canvas.Fill(Outline(Circle({32, 32}, 24), 7), [](glm::vec2 p) {
+        const float turn = std::atan2(p.x - 32, 32 - p.y) / float(2 * M_PI) + 0.5f;
+        return WithAlpha(Menu::white, turn < 0.25f ? 0 : (turn - 0.25f) / 0.75f);
+    });
 }
 
 // A gold star filled to fill (0 to 1) from its left, or from its right when mirrored.
@@ -221,6 +233,7 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},
+        {"icon_spinner", Spinner},
         {"icon_ball", Ball},
         {"icon_cup",
          [](Canvas& c) {
@@ -242,9 +255,9 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
         }
         return canvas.ToImage();
     }
-    if (name == "button" || name == "button_pressed") {
+    if (name == "button" || name == "button_pressed" || name == "button_primary_down") {
         Canvas canvas(128, 48);
-        Button(canvas, name == "button_pressed");
+        Button(canvas, name != "button", name == "button_primary_down" ? 0.8f : 1);
         return canvas.ToImage();
     }
     using Painter = void (*)(Canvas&);
@@ -273,6 +286,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
             return canvas.ToImage();
         }
     }
+    if (name.starts_with("title_")) return GenerateTitleArt(name);
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);

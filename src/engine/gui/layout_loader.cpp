@@ -203,6 +203,8 @@ std::shared_ptr<Control> MakeKind(Node& node, const std::string& kind) {
     if (kind == "window") {
         auto w = std::make_shared<Window>();
         ReadStyle(node, w->background, "background");
+        std::array<float, 2> fit;
+        if (node.Numbers("fitSize", fit)) w->fitSize = {fit[0], fit[1]};
         return w;
     }
     if (kind == "group") return std::make_shared<Group>();

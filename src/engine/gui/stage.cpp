@@ -94,8 +94,9 @@ void Stage::Layout() {
     const Rect screen{{0, 0}, _virtualSize};
     for (const auto& window : _windows) {
         if (!window->visible) continue;
-        window->Place(_referenceSize, _virtualSize);
-        window->Layout(Affine(1.0f), screen);
+        const float fit = window->FitScale(_virtualSize);
+        window->Place(_referenceSize, _virtualSize / fit);
+        window->Layout(Scaling(glm::vec2(fit)), screen);
     }
 }
 

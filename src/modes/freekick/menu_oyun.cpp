@@ -266,7 +266,12 @@ void Menu_Oyun::ShowPlayer(Control* panel, BasePlayerController& player,
     SetText(name, UpperText(player.data->shortName()));
     SetColor(name, nameColor);
     if (Control* bar = panel ? panel->FindChild("bar") : nullptr; bar && player.data->data) {
-        JQ::SetSize(bar, 2.0f * float(player.data->data->guc), 5);
+        const float width = 2.0f * float(player.data->data->guc);
+        JQ::SetSize(bar, width, 5);
+        // The right-hand panel mirrors the left: its bar fills from the logo's end.
+        const Control* track = panel->FindChild("bar track");
+        if (panel == pnl_player2 && track)
+            bar->location.x = track->location.x + track->size.x - width;
     }
 }
 
@@ -394,6 +399,11 @@ void Menu_Oyun::SetTimerLook(bool lowTime) {
 }
 
 void Menu_Oyun::Update() {
+    // The back key pauses whenever the pause button could be pressed.
+    if (btn_pause && btn_pause->visible && BackPressed()) {
+        Pause_Click();
+        return;
+    }
     if (_timerTime <= 0 || Game::isPause()) return;
     _timerTime -= engine::Time::deltaTime();
     SetText(_timerControl, std::to_string(static_cast<int>(_timerTime)));

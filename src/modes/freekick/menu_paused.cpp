@@ -34,6 +34,10 @@ void Menu_Paused::OnShow() {
     JQ::Fade(GetControl("panel"), 0, 1, 0.5f);
 }
 
+void Menu_Paused::Update() {
+    if (BackPressed()) Continue_Click();
+}
+
 void Menu_Paused::Continue_Click() {
     Close();
     Game::Resume();

@@ -23,6 +23,8 @@ class Menu_Paused : public BaseGUIMenu {
     void OnShow() override;
 
   protected:
+    // The back key continues, as the button does.
+    void Update() override;
     void OnDestroy() override;
 
   private:

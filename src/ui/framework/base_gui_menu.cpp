@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "ui/framework/gui_node.h"
 
 void BaseGUIMenu::Awake() {
@@ -15,8 +17,14 @@ void BaseGUIMenu::Awake() {
 void BaseGUIMenu::Show() {
     if (!_control || _control->visible) return;
     _control->visible = true;
+    _shownInFrame = engine::Time::frameCount();
     OnShow();
     _isFirstShow = false;
+}
+
+bool BaseGUIMenu::BackPressed() const {
+    return isVisible() && engine::Time::frameCount() != _shownInFrame &&
+           engine::Input::GetKeyDown(engine::Key::Escape);
 }
 
 void BaseGUIMenu::Close() {

@@ -3,6 +3,7 @@
 // hides the window at creation, shows and closes it through Show and Close, and gives the
 // screen its hooks, in slot order below.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class BaseGUIMenu : public engine::Component {
 
     void Show();
     void Close();
+    // The back key (Escape, a phone's back button) pressed while the screen is up. The press
+    // that showed the screen does not count, so one press never both opens and closes it.
+    bool BackPressed() const;
     void ResetFirstShow() { _isFirstShow = true; }
 
     // A descendant of the window; null (logged with the screen's name) when there is none.
@@ -60,4 +64,5 @@ class BaseGUIMenu : public engine::Component {
   private:
     bool _isFirstShow = true;
     Control* _control = nullptr;
+    int64_t _shownInFrame = -1;
 };

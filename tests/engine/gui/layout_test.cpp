@@ -109,6 +109,34 @@ TEST_F(StageTest, TheShorterSideMatchesTheReference) {
     EXPECT_EQ(stage.virtualSize(), glm::vec2(720, 1600));
 }
 
+TEST_F(StageTest, AWindowTooWideForTheScreenIsLaidOutWiderAndShrunkToFit) {
+    window->fitSize = {1200, 0};
+    auto* right = window->Add<Group>("right");
+    right->anchors = {false, true, true, false};
+    right->location = {960, 20};
+    right->size = {300, 64};
+    right->onClick.Add([](const PointerEvent&) {});
+    struct Case {
+        glm::ivec2 screen;
+        float scale;
+        glm::vec4 bounds;  // x, y, width, height after layout
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, 1, {960, 20, 300, 64}}, Case{{1024, 768}, 0.8f, {704, 16, 240, 51.2f}},
+          Case{{720, 1280}, 0.6f, {528, 12, 180, 38.4f}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        stage.SetScreenSize(c.screen);
+        stage.Layout();
+        EXPECT_FLOAT_EQ(window->FitScale(stage.virtualSize()), c.scale);
+        const Rect bounds = right->worldBounds();
+        const glm::vec4 got(bounds.min, bounds.size());
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.bounds[i], 1e-3f) << i;
+        // It keeps its distance to the right edge, and the pointer finds it where it is drawn.
+        EXPECT_NEAR(stage.virtualSize().x - bounds.max.x, 20 * c.scale, 1e-3f);
+        EXPECT_EQ(stage.HitTest((bounds.min + bounds.max) * 0.5f), right);
+    }
+}
+
 TEST_F(StageTest, FindsByNameDirectlyAndThroughTheTree) {
     auto* panel = window->Add<Group>("panel");
     auto* inner = panel->Add<Group>("inner");

@@ -354,6 +354,32 @@ TEST_F(HudTest, PauseFreezesTheGameUntilContinue) {
     EXPECT_FALSE(Game::isPause());
 }
 
+TEST_F(HudTest, EscapePausesDuringPlayAndContinuesOnThePauseScreen) {
+    auto pressEscape = [this] {
+        const int64_t frame = engine::Time::frameCount() + 1;
+        input.AtFrame(frame, engine::InputEvent::KeyDown(engine::Key::Escape));
+        input.AtFrame(frame + 1, engine::InputEvent::KeyUp(engine::Key::Escape));
+        RunFor(3 * kDt);
+    };
+    ASSERT_NE(Menu_Paused::current, nullptr);
+    pressEscape();
+    EXPECT_FALSE(Menu_Paused::current->isVisible()) << "the intro has no pause";
+    EXPECT_FALSE(Game::isPause());
+
+    StartMatch(GameMode::penalty);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        pressEscape();
+        EXPECT_TRUE(Menu_Paused::current->isVisible()) << "one press opens, and only opens";
+        EXPECT_FALSE(hud->isVisible());
+        EXPECT_TRUE(Game::isPause());
+        pressEscape();
+        EXPECT_FALSE(Menu_Paused::current->isVisible());
+        EXPECT_TRUE(hud->isVisible()) << "one press closes, and only closes";
+        EXPECT_FALSE(Game::isPause());
+    }
+}
+
 TEST_F(HudTest, ExitLeavesForTheMenuScene) {
     static bool menuBuilt = false;
     engine::Scenes::Register("menu", [](engine::Scene&) { menuBuilt = true; });
