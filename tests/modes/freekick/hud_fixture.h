@@ -24,6 +24,7 @@
 #include "modes/freekick/match_hud_builder.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_paused.h"
+#include "support/gui_tap.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/jq.h"
 
@@ -102,11 +103,7 @@ class HudTest : public ::testing::Test {
     // A press and release on the control's centre over two frames, then one more frame.
     void Tap(const Control* control) {
         ASSERT_NE(control, nullptr);
-        const glm::vec2 at = CentreOf(control);
-        const int64_t frame = engine::Time::frameCount() + 1;
-        input.AtFrame(frame, engine::InputEvent::PointerMove(at));
-        input.AtFrame(frame, engine::InputEvent::PointerDown(at));
-        input.AtFrame(frame + 1, engine::InputEvent::PointerUp(at));
+        test_support::QueueTap(input, stage, *control);
         RunFor(3 * kDt);
     }
 

@@ -21,6 +21,7 @@
 #include "engine/time.h"
 #include "match/game.h"
 #include "match/geom_random.h"
+#include "support/gui_tap.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
@@ -99,12 +100,7 @@ class ScreenTest : public ::testing::Test {
     // A press and release on the control's centre over two frames, then one more frame.
     void Tap(const engine::gui::Control* control) {
         ASSERT_NE(control, nullptr);
-        const engine::gui::Rect bounds = control->worldBounds();
-        const glm::vec2 at = (bounds.min + bounds.max) * 0.5f * stage.pixelScale();
-        const int64_t frame = engine::Time::frameCount() + 1;
-        input.AtFrame(frame, engine::InputEvent::PointerMove(at));
-        input.AtFrame(frame, engine::InputEvent::PointerDown(at));
-        input.AtFrame(frame + 1, engine::InputEvent::PointerUp(at));
+        test_support::QueueTap(input, stage, *control);
         RunFor(3 * kDt);
     }
 
