@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "engine/allocation_counter.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/scene.h"
-#include "engine/allocation_counter.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "modes/freekick/game1_scene.h"
 #include "modes/freekick/match_scenes.h"
 #include "modes/freekick/menu_oyun_modu.h"
+#include "offscreen_window.h"
 #include "stadium/crowd.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/game_gui.h"
@@ -126,12 +127,8 @@ void BM_FreeKickHeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_FreeKickHeadlessFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FreeKickFrame720p(benchmark::State& state) {
-    std::string error;
-    auto window = engine::Window::Open({"bench", {1280, 720}, true}, error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     engine::Renderer renderer(*window);
     TimedRenderer timed(renderer);
     game_gui::Attach(&renderer);

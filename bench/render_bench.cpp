@@ -21,6 +21,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/window.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -62,12 +63,8 @@ void BuildMatchSizedScene(engine::Scene& scene, bool crowdShadows) {
 }
 
 void RenderMatchSizedScene(benchmark::State& state, bool submitOnly) {
-    std::string error;
-    auto window = engine::Window::Open({"bench", {1280, 720}, true}, error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     engine::Renderer renderer(*window);
     engine::LoopSettings settings;
     settings.fixedFrameDelta = 0.02;

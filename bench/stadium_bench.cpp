@@ -19,6 +19,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/window.h"
+#include "offscreen_window.h"
 #include "stadium/crowd.h"
 #include "stadium/crowd_batch.h"
 #include "stadium/stadium_scene.h"
@@ -48,12 +49,8 @@ void BM_BuildStadiumMeshes(benchmark::State& state) {
 BENCHMARK(BM_BuildStadiumMeshes)->Unit(benchmark::kMillisecond);
 
 void BM_StadiumFrame(benchmark::State& state) {
-    std::string error;
-    auto window = engine::Window::Open({"bench", {1280, 720}, true}, error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     engine::resources::SetSearchRoots(engine::resources::DefaultSearchRoots());
     RegisterTextureGenerators();
     engine::Renderer renderer(*window);
@@ -120,12 +117,8 @@ void BM_StadiumSceneHeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_StadiumSceneHeadlessFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StadiumSceneFrame(benchmark::State& state) {
-    std::string error;
-    auto window = engine::Window::Open({"bench", {1280, 720}, true}, error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
+    auto window = OpenBenchWindow(state);
+    if (!window) return;
     engine::Renderer renderer(*window);
     engine::LoopSettings settings;
     settings.fixedFrameDelta = 0.02;

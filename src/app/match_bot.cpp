@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/framework/game_gui.h"
 #include "app/match_result.h"
 #include "app/start_menu.h"
 #include "core/atomic_file.h"
@@ -17,6 +16,7 @@
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
+#include "ui/framework/game_gui.h"
 
 namespace {
 

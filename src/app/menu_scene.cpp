@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ui/framework/game_gui.h"
 #include "app/start_menu.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/model_viewer.h"
 #include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "modes/freekick/menu_mac_baslat.h"
+#include "ui/framework/game_gui.h"
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"

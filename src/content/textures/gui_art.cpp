@@ -1,13 +1,14 @@
 // Menu art in the menu palette. Panels and buttons are drawn for nine-slice scaling with 16 px
 // corners: gui/panel, gui/panel_selected (with an accent edge) and gui/panel_dark (navy, for
 // insets whose text keeps its colour) 64x64, gui/button and
-// gui/button_pressed (lime, also a primary button's face) and gui/button_primary_down 128x48. Icons are 64x64, white (tintable) except the standings arrows, which
-// carry their meaning in colour. The strength stars (icons/star_*) are 64x64; the strength rows
-// gui/stars_left_N and gui/stars_right_N (N 0 to 5) are 200x40 rows of five, filled from that end.
-// gui/glow (256x256) is a soft white spot to tint, gui/icon_ball a white ball with grey panels that
-// tints well, gui/icon_spinner a ring fading to its tail for a busy indicator. The set-piece
-// pictograms gui/mode_penalty, gui/mode_freekick and gui/mode_dribbling are 128x128, white. The
-// title backdrop ("gui/title_...") is in gui_art_title.cpp.
+// gui/button_pressed (lime, also a primary button's face) and gui/button_primary_down 128x48. Icons
+// are 64x64, white (tintable) except the standings arrows, which carry their meaning in colour. The
+// strength stars (icons/star_*) are 64x64; the strength rows gui/stars_left_N and gui/stars_right_N
+// (N 0 to 5) are 200x40 rows of five, filled from that end. gui/glow (256x256) is a soft white spot
+// to tint, gui/icon_ball a white ball with grey panels that tints well, gui/icon_spinner a ring
+// fading to its tail for a busy indicator. The set-piece pictograms gui/mode_penalty,
+// gui/mode_freekick and gui/mode_dribbling are 128x128, white. The title backdrop ("gui/title_...")
+// is in gui_art_title.cpp.
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +48,7 @@ void SelectedPanel(Canvas& canvas) {
 void Button(Canvas& canvas, bool pressed, float shade = 1) {
     Box box{1, 1, float(canvas.Width()) - 1, float(canvas.Height()) - 1};
     Colour top = pressed ? Shaded(Menu::accent, shade) : Colour{0.12f, 0.25f, 0.44f, 1};
-    Colour bottom =
-        pressed ? Shaded(Menu::accent, 0.82f * shade) : Colour{0.07f, 0.16f, 0.29f, 1};
+    Colour bottom = pressed ? Shaded(Menu::accent, 0.82f * shade) : Colour{0.07f, 0.16f, 0.29f, 1};
     canvas.Fill(RoundedRect(box, 10), LinearGradient({0, box.y0}, {0, box.y1}, top, bottom));
     canvas.Fill(Outline(RoundedRect({2, 2, box.x1 - 1, box.y1 - 1}, 9), 2),
                 pressed ? Shaded(Menu::accent, 0.7f) : Menu::accent);
