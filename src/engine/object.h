@@ -64,9 +64,16 @@ class Object {
     // This object first, then its descendants depth first; destroyed objects are skipped.
     template <typename T>
     T* GetComponentInChildren() const {
-        if (T* own = GetComponent<T>()) return own;
+        return FindComponentInChildren<T>([](const T&) { return true; });
+    }
+    // The same order, stopping at the first that matches; allocates nothing.
+    template <typename T, typename Predicate>
+    T* FindComponentInChildren(Predicate&& matches) const {
+        for (const auto& c : _components) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && matches(*found)) return found;
+        }
         for (const Object* child : _children) {
-            if (T* found = child->GetComponentInChildren<T>()) return found;
+            if (T* found = child->FindComponentInChildren<T>(matches)) return found;
         }
         return nullptr;
     }

@@ -118,11 +118,9 @@ engine::Object* Game::GetPointer(Pointer pointer) const {
 
 bool Game::PointerIsShowing(Pointer pointer) const {
     engine::Object* p = GetPointer(pointer);
-    if (!p) return false;
-    for (engine::Renderable* r : p->GetComponentsInChildren<engine::Renderable>()) {
-        if (r->enabled) return true;
-    }
-    return false;
+    // Asked every frame: looked up without collecting the renderers.
+    return p && p->FindComponentInChildren<engine::Renderable>(
+                    [](const engine::Renderable& r) { return bool(r.enabled); });
 }
 
 void Game::HidePointer(Pointer pointer) {
