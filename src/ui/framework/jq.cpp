@@ -14,6 +14,14 @@ namespace {
 // Below this distance a move counts as arrived; it also keeps rounding from stalling.
 constexpr float kArrived = 1e-4f;
 
+// Runs every frame of a fade, so the descendants are walked without collecting them.
+void MakeDescendantsOpaque(const Control& parent) {
+    for (const auto& child : parent.children()) {
+        child->alpha = 1;
+        MakeDescendantsOpaque(*child);
+    }
+}
+
 bool StillRunning(int direction, float current, float end) {
     return direction == 1 ? current < end : end < current;
 }
@@ -215,15 +223,7 @@ void JQ::SetOpacity(Control* control, float value, bool applyChild) {
     const bool container =
         dynamic_cast<engine::gui::Window*>(control) || dynamic_cast<engine::gui::Group*>(control);
     if (!applyChild || !container) return;
-    // Depth first without recursion into a helper: the tree is shallow.
-    std::vector<Control*> pending;
-    for (const auto& child : control->children()) pending.push_back(child.get());
-    while (!pending.empty()) {
-        Control* c = pending.back();
-        pending.pop_back();
-        c->alpha = 1;
-        for (const auto& child : c->children()) pending.push_back(child.get());
-    }
+    MakeDescendantsOpaque(*control);
 }
 
 float JQ::GetOpacity(const Control* control) {
