@@ -130,9 +130,11 @@ void Stage::Update(float deltaTime) {
 }
 
 void Stage::Update(const PointerInput& pointer, float deltaTime) {
-    // A copy: tick and event handlers may add or remove windows.
-    const std::vector<std::shared_ptr<Window>> windows = _windows;
-    for (const auto& window : windows) window->TickTree(deltaTime);
+    // A copy, since tick and event handlers may add or remove windows; kept between frames so
+    // that copying allocates nothing once warm.
+    _ticking = _windows;
+    for (const auto& window : _ticking) window->TickTree(deltaTime);
+    _ticking.clear();
     Layout();
 
     const glm::vec2 point = pointer.position / _pixelScale;

@@ -81,6 +81,7 @@ class Stage {
     glm::vec2 _virtualSize;
     float _pixelScale = 1;
     std::vector<std::shared_ptr<Window>> _windows;
+    std::vector<std::shared_ptr<Window>> _ticking;
     std::weak_ptr<Window> _modal;
 
     std::weak_ptr<Control> _hover;
