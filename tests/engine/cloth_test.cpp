@@ -60,6 +60,19 @@ TEST_F(ClothSleepTest, WakesForANearSphereAndBulges) {
     for (const uint32_t p : net.pinned) {
         EXPECT_EQ(cloth->position(int(p)), cloth->restPosition(int(p)));
     }
+    // The drawn mesh has the moved points, with normals made from them, not the rest shape's.
+    const engine::Mesh& drawn = *cloth->mesh();
+    engine::Mesh remade;
+    remade.SetVertices(drawn.vertices());
+    remade.SetIndices(drawn.indices());
+    remade.RecalculateNormals();
+    EXPECT_EQ(drawn.vertices()[size_t(middle)].position, cloth->position(middle));
+    EXPECT_GT(glm::distance(drawn.vertices()[size_t(middle)].normal,
+                            net.mesh->vertices()[size_t(middle)].normal),
+              1e-3f);
+    for (size_t i = 0; i < remade.vertices().size(); ++i) {
+        ASSERT_EQ(drawn.vertices()[i].normal, remade.vertices()[i].normal) << "vertex " << i;
+    }
 }
 
 TEST_F(ClothSleepTest, ChangedSettingsAndResetWake) {

@@ -375,8 +375,7 @@ void Cloth::WriteMesh() {
     std::vector<Vertex>& vertices = _mesh->EditVertices();
     const size_t count = std::min(vertices.size(), _position.size());
     for (size_t i = 0; i < count; ++i) vertices[i].position = _position[i];
-    _mesh->RecalculateNormals();
-    _mesh->VerticesChanged();
+    _mesh->PositionsChanged();
 }
 
 }  // namespace engine

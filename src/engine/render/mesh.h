@@ -40,7 +40,7 @@ class Mesh {
 
     std::string name;
 
-    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<Vertex>& vertices() const;
     const std::vector<uint32_t>& indices() const { return _indices; }
     const Bounds& bounds() const { return _bounds; }
     int triangleCount() const { return static_cast<int>(_indices.size() / 3); }
@@ -53,6 +53,10 @@ class Mesh {
     // changes reuse the GPU buffer.
     std::vector<Vertex>& EditVertices() { return _vertices; }
     void VerticesChanged();
+    // As VerticesChanged, for a mesh whose normals follow its positions: smooth normals are
+    // recalculated when the vertices are next read or drawn, not at every change (a cloth
+    // moves every step, whether drawn or not).
+    void PositionsChanged();
     // One per vertex for a mesh drawn skinned; empty for a rigid one. A count that differs
     // from the vertices' leaves the mesh unskinned.
     const std::vector<SkinWeight>& skinWeights() const { return _skinWeights; }
@@ -77,10 +81,13 @@ class Mesh {
 
   private:
     void RecalculateBounds();
+    void ComputeNormals() const;
+    void ResolveNormals() const;
     bool Upload() const;
     void SetAttributes() const;
 
-    std::vector<Vertex> _vertices;
+    mutable std::vector<Vertex> _vertices;  // normals filled in lazily, see PositionsChanged
+    mutable bool _normalsStale = false;
     std::vector<uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
     std::vector<SkinWeight> _skinWeights;
