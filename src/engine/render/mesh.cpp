@@ -8,8 +8,13 @@
 namespace engine {
 
 const std::vector<Vertex>& Mesh::vertices() const {
-    ResolveNormals();
+    Refresh();
     return _vertices;
+}
+
+const Bounds& Mesh::bounds() const {
+    Refresh();
+    return _bounds;
 }
 
 void Mesh::SetVertices(std::vector<Vertex> vertices) {
@@ -44,7 +49,8 @@ void Mesh::PositionsChanged() {
     VerticesChanged();
 }
 
-void Mesh::ResolveNormals() const {
+void Mesh::Refresh() const {
+    if (_refresh) _refresh();
     if (!_normalsStale) return;
     _normalsStale = false;
     ComputeNormals();
@@ -100,7 +106,7 @@ void Mesh::RecalculateBounds() {
 
 bool Mesh::Upload() const {
     if (_indices.empty() || _vertices.empty()) return false;
-    ResolveNormals();
+    Refresh();
     if (_maxIndex >= _vertices.size()) {
         if (!_warnedBadIndices) {
             log::Warning("mesh \"" + name + "\" has indices past its " +
