@@ -36,9 +36,10 @@ const std::vector<std::pair<std::string, Maker>>& Makers() {
     return makers;
 }
 
-// Clips being made ahead, by path; filled once on the main thread, before any load reads it.
-std::map<std::string, std::shared_future<engine::AudioClip>, std::less<>>& Prepared() {
-    static std::map<std::string, std::shared_future<engine::AudioClip>, std::less<>> prepared;
+// Clips being made ahead, by path, until loaded; filled once on the main thread, before any
+// load reads it.
+std::map<std::string, std::future<engine::AudioClip>, std::less<>>& Prepared() {
+    static std::map<std::string, std::future<engine::AudioClip>, std::less<>> prepared;
     return prepared;
 }
 
@@ -47,8 +48,11 @@ std::map<std::string, std::shared_future<engine::AudioClip>, std::less<>>& Prepa
 void RegisterSoundGenerators() {
     engine::resources::RegisterAudioGenerator(
         "sounds/", [](std::string_view path) -> std::optional<engine::AudioClip> {
-            if (auto ahead = Prepared().find(path); ahead != Prepared().end())
-                return ahead->second.get();
+            if (auto ahead = Prepared().find(path); ahead != Prepared().end()) {
+                engine::AudioClip clip = ahead->second.get();
+                Prepared().erase(ahead);  // the store keeps it from here
+                return clip;
+            }
             for (const auto& [known, make] : Makers()) {
                 if (known == path) return make();
             }
@@ -57,10 +61,12 @@ void RegisterSoundGenerators() {
 }
 
 void PrepareSounds() {
-    if (!Prepared().empty()) return;
+    static bool started = false;
+    if (started) return;
+    started = true;
     for (const auto& [path, make] : Makers()) {
         try {
-            Prepared().emplace(path, std::async(std::launch::async, make).share());
+            Prepared().emplace(path, std::async(std::launch::async, make));
         } catch (const std::system_error&) {
             return;  // no thread to spare: the rest are made when loaded
         }
