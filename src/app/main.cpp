@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
         }
     }
     Sounds::RegisterSoundGenerators();
+    Sounds::PrepareSounds();
     RegisterTextureGenerators();
     // Offscreen runs make pictures for tests and reviews; they need no sound device.
     engine::audio::Open(options.headless || options.offscreen);

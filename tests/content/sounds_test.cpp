@@ -68,6 +68,19 @@ TEST_F(SynthesisedSounds, EachHasASensibleLengthAndLevel) {
     }
 }
 
+// Clips made ahead on their own threads are the ones made on demand, sample for sample.
+TEST_F(SynthesisedSounds, MadeAheadTheSameAsOnDemand) {
+    engine::resources::ClearCache();
+    Sounds::PrepareSounds();
+    for (const std::string& path : Sounds::SoundPaths()) {
+        SCOPED_TRACE(path);
+        const engine::AudioClipRef ahead = engine::resources::LoadAudio(path);
+        ASSERT_NE(ahead, nullptr);
+        EXPECT_EQ(ahead->channels, made.at(path)->channels);
+        EXPECT_TRUE(ahead->samples == made.at(path)->samples);
+    }
+}
+
 // Where a loop's end runs into its start, the signal must carry on as it does everywhere else:
 // the step from the last frame to the first is predicted from the two before it no worse than
 // any other step in the clip.

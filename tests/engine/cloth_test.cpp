@@ -8,6 +8,8 @@
 #include "engine/cloth/cloth.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene.h"
+#include "engine/time.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ TEST_F(ClothSleepTest, WakesForANearSphereAndBulges) {
     for (const uint32_t p : net.pinned) {
         EXPECT_EQ(cloth->position(int(p)), cloth->restPosition(int(p)));
     }
+    // The drawn mesh has the moved points, with normals made from them, not the rest shape's.
+    const engine::Mesh& drawn = *cloth->mesh();
+    engine::Mesh remade;
+    remade.SetVertices(drawn.vertices());
+    remade.SetIndices(drawn.indices());
+    remade.RecalculateNormals();
+    EXPECT_EQ(drawn.vertices()[size_t(middle)].position, cloth->position(middle));
+    EXPECT_GT(glm::distance(drawn.vertices()[size_t(middle)].normal,
+                            net.mesh->vertices()[size_t(middle)].normal),
+              1e-3f);
+    for (size_t i = 0; i < remade.vertices().size(); ++i) {
+        ASSERT_EQ(drawn.vertices()[i].normal, remade.vertices()[i].normal) << "vertex " << i;
+    }
 }
 
 TEST_F(ClothSleepTest, ChangedSettingsAndResetWake) {
@@ -94,6 +109,63 @@ TEST_F(ClothSleepTest, ASettleAfterAResetMatchesTheFirst) {
             ASSERT_EQ(cloth->position(i), fresh->position(i)) << "point " << i << ", step " << step;
         }
         ASSERT_EQ(cloth->asleep(), fresh->asleep()) << "step " << step;
+    }
+}
+
+// The loop's steps are put off until the cloth or its mesh is read; what is read is what
+// stepping at once leaves, through moving spheres, changed settings and a reset.
+class QueuedClothTest : public engine::test::LoopTest {};
+
+TEST_F(QueuedClothTest, ReadsMatchAClothSteppedAtOnce) {
+    const Meshes::GoalNetMesh net = Meshes::GoalNet(Meshes::goal::kClothNetCell);
+    engine::Cloth *queued = nullptr, *direct = nullptr;
+    engine::SphereCollider* ball = nullptr;
+    LoadBuilt("nets", [&](engine::Scene& s) {
+        ball = s.CreateObject("ball")->AddComponent<engine::SphereCollider>();
+        ball->radius = 0.15f;
+        ball->enabled = false;
+        const std::array spheres = {ball};
+        for (engine::Cloth** cloth : {&queued, &direct}) {
+            *cloth = s.CreateObject("net")->AddComponent<engine::Cloth>();
+            (*cloth)->Build(*net.mesh, net.pinned);
+            (*cloth)->SetSpheres(spheres);
+        }
+        direct->enabled = false;  // stepped by hand only
+    });
+    loop->RunFrame();
+    queued->Reset();
+    direct->Reset();
+    const int middle = int(net.back.At(net.back.rows / 2, net.back.columns / 2));
+    const glm::vec3 target = queued->restPosition(middle);
+    auto expectSame = [&](int frame) {
+        ASSERT_EQ(queued->asleep(), direct->asleep()) << "frame " << frame;
+        const auto& drawn = queued->mesh()->vertices();
+        const auto& expected = direct->mesh()->vertices();
+        for (int i = 0; i < queued->pointCount(); ++i) {
+            ASSERT_EQ(queued->position(i), direct->position(i))
+                << "point " << i << ", frame " << frame;
+            ASSERT_EQ(drawn[size_t(i)].position, expected[size_t(i)].position) << "point " << i;
+            ASSERT_EQ(drawn[size_t(i)].normal, expected[size_t(i)].normal) << "point " << i;
+        }
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        // Through the back twice, once with the sweep off and once under other gravity.
+        const float t = float(frame % 200) / 20.0f;
+        ball->transform().SetPosition(target + glm::vec3(t - 1.0f, 0, 0));
+        if (frame == 150) {
+            for (engine::Cloth* c : {queued, direct}) c->continuousCollision = false;
+        }
+        if (frame == 230) {
+            for (engine::Cloth* c : {queued, direct}) c->settings.gravity = {0, -4, 0};
+        }
+        if (frame == 300) {
+            queued->Reset();
+            direct->Reset();
+        }
+        loop->RunFrame();
+        direct->Simulate(engine::Time::fixedDeltaTime());
+        // Read now and then: the steps between run on the read.
+        if (frame % 97 == 0 || frame == 399) expectSame(frame);
     }
 }
 

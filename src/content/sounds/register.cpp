@@ -1,8 +1,11 @@
 #include "content/sounds/register.h"
 
 #include <functional>
+#include <future>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "content/sounds/sounds.h"
@@ -33,16 +36,41 @@ const std::vector<std::pair<std::string, Maker>>& Makers() {
     return makers;
 }
 
+// Clips being made ahead, by path, until loaded; filled once on the main thread, before any
+// load reads it.
+std::map<std::string, std::future<engine::AudioClip>, std::less<>>& Prepared() {
+    static std::map<std::string, std::future<engine::AudioClip>, std::less<>> prepared;
+    return prepared;
+}
+
 }  // namespace
 
 void RegisterSoundGenerators() {
     engine::resources::RegisterAudioGenerator(
         "sounds/", [](std::string_view path) -> std::optional<engine::AudioClip> {
+            if (auto ahead = Prepared().find(path); ahead != Prepared().end()) {
+                engine::AudioClip clip = ahead->second.get();
+                Prepared().erase(ahead);  // the store keeps it from here
+                return clip;
+            }
             for (const auto& [known, make] : Makers()) {
                 if (known == path) return make();
             }
             return std::nullopt;
         });
+}
+
+void PrepareSounds() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    for (const auto& [path, make] : Makers()) {
+        try {
+            Prepared().emplace(path, std::async(std::launch::async, make));
+        } catch (const std::system_error&) {
+            return;  // no thread to spare: the rest are made when loaded
+        }
+    }
 }
 
 const std::vector<std::string>& SoundPaths() {

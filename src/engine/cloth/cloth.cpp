@@ -22,6 +22,8 @@ constexpr int kStepsToSleep = 25;
 constexpr float kWakeMargin = 0.05f;
 // The longest settle kept for replay, in steps.
 constexpr int kMostSettleSteps = 1000;
+// Steps put off beyond this are run: an unseen cloth never reset holds little memory.
+constexpr size_t kMostQueuedSteps = 1024;
 
 // Groups links so none in a group shares a point: a pass then has no chain of each link waiting
 // on the one before, and runs several at once.
@@ -51,7 +53,14 @@ glm::vec3 ClampLength(const glm::vec3& v, float most) {
 
 }  // namespace
 
+Cloth::~Cloth() {
+    if (_mesh) _mesh->SetRefresh(nullptr);
+}
+
 void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
+    if (_mesh) _mesh->SetRefresh(nullptr);
+    _queued.clear();
+    _queuedBalls.clear();
     const std::vector<Vertex>& vertices = rest.vertices();
     const std::vector<uint32_t>& indices = rest.indices();
     const auto count = static_cast<uint32_t>(vertices.size());
@@ -88,6 +97,7 @@ void Cloth::Build(const Mesh& rest, std::span<const uint32_t> pinned) {
     std::vector<SubMesh> subMeshes;
     for (int s = 0; s < rest.subMeshCount(); ++s) subMeshes.push_back(rest.subMesh(s));
     _mesh->SetIndices(indices, std::move(subMeshes));
+    _mesh->SetRefresh([this] { CatchUp(); });
     Reset();
 }
 
@@ -107,6 +117,9 @@ void Cloth::SetSpheres(std::span<SphereCollider* const> spheres) {
 }
 
 void Cloth::Reset() {
+    // Whatever the steps put off would have done, the reset undoes.
+    _queued.clear();
+    _queuedBalls.clear();
     _position = _rest;
     _previous = _rest;
     for (Sphere& s : _spheres) s.seen = false;
@@ -118,6 +131,7 @@ void Cloth::Reset() {
 }
 
 glm::vec3 Cloth::position(int index) const {
+    CatchUp();
     return index >= 0 && index < pointCount() ? _position[size_t(index)] : glm::vec3(0);
 }
 
@@ -130,11 +144,48 @@ bool Cloth::pinned(int index) const {
 }
 
 void Cloth::FixedUpdate() {
-    Simulate(Time::fixedDeltaTime());
+    const float dt = Time::fixedDeltaTime();
+    if (_position.empty() || !(dt > 0) || !std::isfinite(dt)) return;
+    GatherBalls();
+    _queued.push_back({dt, settings, continuousCollision, _balls.size()});
+    _queuedBalls.insert(_queuedBalls.end(), _balls.begin(), _balls.end());
+    if (_queued.size() >= kMostQueuedSteps) CatchUp();
 }
 
 void Cloth::Simulate(float dt) {
     if (_position.empty() || !(dt > 0) || !std::isfinite(dt)) return;
+    CatchUp();
+    GatherBalls();
+    Advance(dt);
+}
+
+void Cloth::CatchUp() const {
+    // Reading state that is owed is no change to it; the cloth is never const where it lives.
+    if (!_queued.empty()) const_cast<Cloth*>(this)->RunQueued();
+}
+
+void Cloth::RunQueued() {
+    // A step that resets the cloth must not clear the queue being run.
+    std::swap(_queued, _running);
+    std::swap(_queuedBalls, _runningBalls);
+    const ClothSettings now = settings;
+    const bool nowContinuous = continuousCollision;
+    size_t next = 0;
+    for (const Step& step : _running) {
+        settings = step.settings;
+        continuousCollision = step.continuous;
+        const auto first = _runningBalls.begin() + std::ptrdiff_t(next);
+        _balls.assign(first, first + std::ptrdiff_t(step.balls));
+        next += step.balls;
+        Advance(step.dt);
+    }
+    settings = now;
+    continuousCollision = nowContinuous;
+    _running.clear();
+    _runningBalls.clear();
+}
+
+void Cloth::GatherBalls() {
     // The spheres in the cloth's frame, each from where it was at the last step.
     const glm::mat4 toLocal = transform().worldToLocal();
     _balls.clear();
@@ -154,6 +205,9 @@ void Cloth::Simulate(float dt) {
         _balls.push_back({s.previous, centre, radius + settings.thickness});
         s.previous = centre;
     }
+}
+
+void Cloth::Advance(float dt) {
     if (_asleep) {
         if (settings == _sleptWith &&
             std::none_of(_balls.begin(), _balls.end(),
@@ -375,8 +429,7 @@ void Cloth::WriteMesh() {
     std::vector<Vertex>& vertices = _mesh->EditVertices();
     const size_t count = std::min(vertices.size(), _position.size());
     for (size_t i = 0; i < count; ++i) vertices[i].position = _position[i];
-    _mesh->RecalculateNormals();
-    _mesh->VerticesChanged();
+    _mesh->PositionsChanged();
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // triangles so it resists folding), pinned vertices stay where they rest. Registered spheres
 // push the points out of their way and hand them part of their own velocity, so a net bulges
 // behind a ball and swings back. The cloth steps at each fixed step and draws into a mesh of
-// its own, in its object's frame.
+// its own, in its object's frame. The fixed steps' work is put off until something reads the
+// cloth or its mesh (a renderer drawing it, a position asked for): a headless run never pays
+// for a net nobody sees, and every reader finds what stepping at once would have left.
 //
 // The cloth only touches the spheres it is given; it takes no part in the rigid-body world.
 // A sphere is read even while its collider is disabled for physics. Spheres are held by
@@ -46,6 +48,8 @@ struct ClothSettings {
 
 class Cloth : public Component {
   public:
+    ~Cloth() override;
+
     ClothSettings settings;
     // Sweep each sphere along its motion over the step, so a fast ball cannot skip the cloth.
     bool continuousCollision = true;
@@ -61,7 +65,7 @@ class Cloth : public Component {
 
     // Back to the rest shape, at rest.
     void Reset();
-    // One step of dt seconds; FixedUpdate calls it with the fixed step.
+    // One step of dt seconds, now; FixedUpdate queues the same with the fixed step.
     void Simulate(float dt);
 
     int pointCount() const { return static_cast<int>(_position.size()); }
@@ -71,7 +75,10 @@ class Cloth : public Component {
     bool pinned(int index) const;
     // Still for a while with no sphere near: steps cost next to nothing until one comes close
     // or the settings change.
-    bool asleep() const { return _asleep; }
+    bool asleep() const {
+        CatchUp();
+        return _asleep;
+    }
 
   protected:
     void FixedUpdate() override;
@@ -92,7 +99,21 @@ class Cloth : public Component {
         float radius;
     };
 
+    // A step put off, with what it was to see: the spheres then and the settings then.
+    struct Step {
+        float dt;
+        ClothSettings settings;
+        bool continuous;
+        size_t balls;  // how many of the queued balls are this step's
+    };
+
     void AddLink(std::vector<Link>& links, uint32_t a, uint32_t b) const;
+    // Fills _balls with the spheres where they are now, each swept from its last place.
+    void GatherBalls();
+    void Advance(float dt);
+    // Runs the steps put off; a reader cannot tell them from steps run at once.
+    void CatchUp() const;
+    void RunQueued();
     void Integrate(float dt);
     void SolveLinks(const std::vector<Link>& links, float stiffness, float tautness);
     void Sweep(const Ball& ball);
@@ -115,6 +136,8 @@ class Cloth : public Component {
     std::vector<Link> _edges, _folds;
     std::vector<Sphere> _spheres;
     std::vector<Ball> _balls;  // this step's spheres, reserved with _spheres
+    std::vector<Step> _queued, _running;
+    std::vector<Ball> _queuedBalls, _runningBalls;
     bool _asleep = false;
     int _stillSteps = 0;
     glm::vec3 _low{0}, _high{0};  // bounds of the sleeping cloth

@@ -7,8 +7,19 @@
 
 namespace engine {
 
+const std::vector<Vertex>& Mesh::vertices() const {
+    Refresh();
+    return _vertices;
+}
+
+const Bounds& Mesh::bounds() const {
+    Refresh();
+    return _bounds;
+}
+
 void Mesh::SetVertices(std::vector<Vertex> vertices) {
     _vertices = std::move(vertices);
+    _normalsStale = false;
     VerticesChanged();
 }
 
@@ -33,7 +44,25 @@ void Mesh::VerticesChanged() {
     ++_version;
 }
 
+void Mesh::PositionsChanged() {
+    _normalsStale = true;
+    VerticesChanged();
+}
+
+void Mesh::Refresh() const {
+    if (_refresh) _refresh();
+    if (!_normalsStale) return;
+    _normalsStale = false;
+    ComputeNormals();
+}
+
 void Mesh::RecalculateNormals() {
+    _normalsStale = false;
+    ComputeNormals();
+    ++_version;
+}
+
+void Mesh::ComputeNormals() const {
     for (Vertex& v : _vertices) v.normal = glm::vec3(0);
     for (size_t i = 0; i + 2 < _indices.size(); i += 3) {
         if (std::max({_indices[i], _indices[i + 1], _indices[i + 2]}) >= _vertices.size()) continue;
@@ -50,7 +79,6 @@ void Mesh::RecalculateNormals() {
         const float length = glm::length(v.normal);
         v.normal = length > 0 ? v.normal / length : glm::vec3(0, 1, 0);
     }
-    ++_version;
 }
 
 int Mesh::subMeshCount() const {
@@ -78,6 +106,7 @@ void Mesh::RecalculateBounds() {
 
 bool Mesh::Upload() const {
     if (_indices.empty() || _vertices.empty()) return false;
+    Refresh();
     if (_maxIndex >= _vertices.size()) {
         if (!_warnedBadIndices) {
             log::Warning("mesh \"" + name + "\" has indices past its " +

@@ -3,6 +3,7 @@
 // change. Each sub-mesh (a range of the indices) is drawn with the material of its index.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +41,9 @@ class Mesh {
 
     std::string name;
 
-    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<Vertex>& vertices() const;
     const std::vector<uint32_t>& indices() const { return _indices; }
-    const Bounds& bounds() const { return _bounds; }
+    const Bounds& bounds() const;
     int triangleCount() const { return static_cast<int>(_indices.size() / 3); }
 
     void SetVertices(std::vector<Vertex> vertices);
@@ -53,6 +54,13 @@ class Mesh {
     // changes reuse the GPU buffer.
     std::vector<Vertex>& EditVertices() { return _vertices; }
     void VerticesChanged();
+    // As VerticesChanged, for a mesh whose normals follow its positions: smooth normals are
+    // recalculated when the vertices are next read or drawn, not at every change (a cloth
+    // moves every step, whether drawn or not).
+    void PositionsChanged();
+    // Called before the vertices or bounds are read or drawn, for a mesh whose owner puts off
+    // its changes until someone looks (a cloth's steps). Null for none.
+    void SetRefresh(std::function<void()> refresh) { _refresh = std::move(refresh); }
     // One per vertex for a mesh drawn skinned; empty for a rigid one. A count that differs
     // from the vertices' leaves the mesh unskinned.
     const std::vector<SkinWeight>& skinWeights() const { return _skinWeights; }
@@ -77,10 +85,15 @@ class Mesh {
 
   private:
     void RecalculateBounds();
+    void ComputeNormals() const;
+    // Brings in put-off changes and normals.
+    void Refresh() const;
     bool Upload() const;
     void SetAttributes() const;
 
-    std::vector<Vertex> _vertices;
+    mutable std::vector<Vertex> _vertices;  // normals filled in lazily, see PositionsChanged
+    mutable bool _normalsStale = false;
+    std::function<void()> _refresh;
     std::vector<uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
     std::vector<SkinWeight> _skinWeights;
