@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: run test setup configure build bench format
+.PHONY: run test check-slow setup configure build bench format
 
 setup:
 	@bash scripts/setup
@@ -18,7 +18,11 @@ run: build
 	./$(BUILD_DIR)/bin/setpiece $(RUN_ARGS)
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+# Runs too long for every change (whole matches drawn on the software rasteriser).
+check-slow: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L slow
 
 bench: build
 	./$(BUILD_DIR)/bin/setpiece-bench

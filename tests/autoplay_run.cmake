@@ -15,3 +15,19 @@ add_test(NAME Autoplay.failedSaveIsReported
          COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=penalty -DSEED=4
                  -DUNWRITABLE=ON -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/unwritable
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_match.cmake)
+# The same seed plays the same match at any frame rate, and drawn or not.
+foreach(mode penalty freeKick dribbling)
+  foreach(side home away)
+    add_test(NAME AutoplayFrameRates.${mode}.${side}
+             COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=${mode}
+                     -DSEED=5 -DAS=${side}
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/rates-${mode}-${side}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_frame_rates.cmake)
+  endforeach()
+endforeach()
+# Drawing a whole match on the software rasteriser takes minutes: `make check-slow` runs it.
+add_test(NAME AutoplayFrameRates.headlessAndDrawn
+         COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=penalty -DSEED=6
+                 -DAS=home -DOFFSCREEN=ON -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/drawn
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_frame_rates.cmake)
+set_tests_properties(AutoplayFrameRates.headlessAndDrawn PROPERTIES LABELS slow TIMEOUT 3600)

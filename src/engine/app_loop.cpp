@@ -47,31 +47,34 @@ void AppLoop::Run() {
 }
 
 // One frame, top to bottom:
-//   1. time         advance the clock, or exactly the fixed frame delta
-//   2. input        poll the source; the snapshot holds for the whole frame
-//   3. fixed steps  per 0.02 s of scaled time due (capped): FixedUpdate, physics step,
-//                   then the contact and trigger events of that step
-//   4. Start        for components that have not started (Awake first if it was waiting)
-//   5. Update
-//   6. delayed calls that are due, earliest first
-//   7. LateUpdate
-//   8. render
-//   9. end of frame deferred destroys, then scene loads
+//   1. clock        the wall time since the last frame, or exactly the fixed frame delta
+//   2. ticks        game logic, once per fixedDeltaTime of wall time that has come due (capped),
+//                   so the same logic runs at any display rate:
+//        a. time         the tick's own clock: unscaled time grows by exactly one step, game
+//                        time by the step times timeScale
+//        b. input        poll the source; the snapshot and the tick's pointer path hold for the
+//                        whole tick
+//        c. fixed steps  per 0.02 s of game time due: FixedUpdate, physics step, then the
+//                        contact and trigger events of that step
+//        d. Start        for components that have not started (Awake first if it was waiting)
+//        e. Update
+//        f. delayed calls that are due, earliest first
+//        g. LateUpdate
+//        h. end of tick  deferred destroys, then scene loads
+//   3. render       the loaded scenes, blending each moved pose from the tick before the last
+//                   one by how far the clock is between them (Time::renderBlend)
 void AppLoop::RunFrame() {
     if (!_begun) {
         _begun = true;
         Scenes::ApplyPendingLoads();
     }
-    AdvanceTime();
-    PollInput();
-    RunFixedSteps();
-    StartNewComponents();
-    ForEachStarted(&Component::Update, LoopMoment::Update);
-    RunDueCalls();
-    ForEachStarted(&Component::LateUpdate, LoopMoment::LateUpdate);
-    if (_renderer) _renderer->Render();
-    Scenes::FlushDestroyed();
-    Scenes::ApplyPendingLoads();
+    AdvanceClock();
+    RunDueTicks();
+    if (_renderer) {
+        Time::_state.renderBlend = std::clamp(1 + _ahead / Time::fixedDeltaTime(), 0.0, 1.0);
+        _renderer->Render();
+        Time::_state.renderBlend = 1;
+    }
     ++_framesRun;
     if (_profile) ++_profile->frames;
     HoldFrameRate();
@@ -85,7 +88,7 @@ void AppLoop::SetTargetFrameRate(int framesPerSecond) {
     if (_current) _current->_settings.targetFrameRate = std::max(0, framesPerSecond);
 }
 
-void AppLoop::AdvanceTime() {
+void AppLoop::AdvanceClock() {
     const Clock::time_point now = Clock::now();
     double delta;
     if (_settings.fixedFrameDelta) {
@@ -97,14 +100,41 @@ void AppLoop::AdvanceTime() {
         delta = std::chrono::duration<double>(now - _frameStart).count();
     }
     _frameStart = now;
+    _ahead += delta;
+}
 
+// A tick runs as soon as any of its span has come due, so a clock that ends a frame exactly on
+// a tick shows that tick's poses unblended.
+void AppLoop::RunDueTicks() {
+    constexpr double kStep = Time::fixedDeltaTime();
+    for (int ticks = 0; _ahead > Time::kTolerance && !_quit; ++ticks) {
+        if (ticks == _settings.maxTicksPerFrame) {
+            _ahead = 0;
+            break;
+        }
+        _ahead -= kStep;
+        RunTick();
+    }
+}
+
+void AppLoop::RunTick() {
+    constexpr double kStep = Time::fixedDeltaTime();
     Time::State& time = Time::_state;
     ++time.frameCount;
-    time.unscaledDelta = delta;
-    time.unscaledTime += delta;
-    time.delta = delta * time.timeScale;
+    time.unscaledDelta = kStep;
+    time.unscaledTime += kStep;
+    time.delta = kStep * time.timeScale;
     time.time += time.delta;
     _accumulator += time.delta;
+
+    PollInput();
+    RunFixedSteps();
+    StartNewComponents();
+    ForEachStarted(&Component::Update, LoopMoment::Update);
+    RunDueCalls();
+    ForEachStarted(&Component::LateUpdate, LoopMoment::LateUpdate);
+    Scenes::FlushDestroyed();
+    Scenes::ApplyPendingLoads();
 }
 
 void AppLoop::PollInput() {
@@ -117,7 +147,7 @@ void AppLoop::RunFixedSteps() {
     constexpr double kStep = Time::fixedDeltaTime();
     Time::State& time = Time::_state;
     for (int steps = 0; _accumulator + Time::kTolerance >= kStep; ++steps) {
-        if (steps == _settings.maxFixedStepsPerFrame) {
+        if (steps == _settings.maxTicksPerFrame) {
             _accumulator = 0;
             break;
         }

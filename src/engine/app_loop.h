@@ -22,8 +22,9 @@ struct LoopSettings {
     std::optional<double> fixedFrameDelta;
     // Run() stops after this many frames.
     std::optional<int64_t> quitAfterFrames;
-    // Fixed steps per frame at most; a longer backlog is dropped so a slow frame cannot snowball.
-    int maxFixedStepsPerFrame = 8;
+    // Logic ticks (and fixed steps) per frame at most; a longer backlog is dropped so a slow
+    // frame cannot snowball.
+    int maxTicksPerFrame = 8;
     // On the clock, frames are held to this rate; 0 runs unthrottled.
     int targetFrameRate = 60;
 };
@@ -53,7 +54,9 @@ class AppLoop {
     static void SetTargetFrameRate(int framesPerSecond);
 
   private:
-    void AdvanceTime();
+    void AdvanceClock();
+    void RunDueTicks();
+    void RunTick();
     void PollInput();
     void RunFixedSteps();
     void DispatchContacts(const std::vector<ContactEvent>& events);
@@ -75,7 +78,8 @@ class AppLoop {
     bool _quit = false;
     bool _begun = false;
     int64_t _framesRun = 0;
-    double _accumulator = 0;
+    double _accumulator = 0;  // game time not yet stepped by fixed steps
+    double _ahead = 0;        // wall time due minus the ticks run; <= 0 after the ticks
     Clock::time_point _frameStart;
     std::vector<Component*> _snapshot;
     bool _snapshotTaken = false;

@@ -46,6 +46,7 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
     _state.pointerDown = false;
     _state.pointerUp = false;
     _state.wheel = 0;
+    _state.pointerPath.clear();
     bool quit = false;
     for (const InputEvent& e : events) {
         const size_t key = Index(e.key);
@@ -60,15 +61,23 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
                 _state.held[key] = false;
                 break;
             case InputEvent::Type::PointerDown:
-                if (!_state.pointerHeld) _state.pointerDown = true;
+                if (!_state.pointerHeld) {
+                    _state.pointerDown = true;
+                    _state.pointerPath.push_back({PointerSample::Type::Down, e.position});
+                }
                 _state.pointerHeld = true;
                 _state.pointerPosition = e.position;
                 break;
             case InputEvent::Type::PointerMove:
+                if (_state.pointerHeld)
+                    _state.pointerPath.push_back({PointerSample::Type::Move, e.position});
                 _state.pointerPosition = e.position;
                 break;
             case InputEvent::Type::PointerUp:
-                if (_state.pointerHeld) _state.pointerUp = true;
+                if (_state.pointerHeld) {
+                    _state.pointerUp = true;
+                    _state.pointerPath.push_back({PointerSample::Type::Up, e.position});
+                }
                 _state.pointerHeld = false;
                 _state.pointerPosition = e.position;
                 break;

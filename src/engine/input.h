@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,6 +55,14 @@ struct InputEvent {
     static InputEvent Quit() { return {Type::Quit}; }
 };
 
+// One step of the primary pointer's path while it is down: where it went down, each move,
+// where it came up.
+struct PointerSample {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Move;
+    glm::vec2 position{0};  // window pixels, y down
+};
+
 class InputSource {
   public:
     virtual ~InputSource() = default;
@@ -71,6 +80,9 @@ class Input {
     static bool GetPointerDown();
     static bool GetPointerUp();
     static glm::vec2 pointerPosition();
+    // This frame's pointer path in the order it happened, so a flick that starts and ends
+    // between two frames is still seen from where it started.
+    static std::span<const PointerSample> pointerPath() { return _state.pointerPath; }
     // The wheel's notches this frame, positive away from the user.
     static float wheelDelta();
     static glm::ivec2 windowSize();
@@ -92,6 +104,7 @@ class Input {
         bool pointerDown = false;
         bool pointerUp = false;
         glm::vec2 pointerPosition{0};
+        std::vector<PointerSample> pointerPath;
         float wheel = 0;
         glm::ivec2 windowSize{0};
     };

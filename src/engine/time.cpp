@@ -35,11 +35,14 @@ void Time::SetTimeScale(float scale) {
     _state.timeScale = scale;
 }
 
-int64_t Time::frameCount() {
-    return _state.frameCount;
-}
 bool Time::inFixedTimeStep() {
     return _state.inFixedStep;
+}
+float Time::renderBlend() {
+    return static_cast<float>(_state.renderBlend);
+}
+float Time::renderTime() {
+    return static_cast<float>(_state.time - (1 - _state.renderBlend) * _state.delta);
 }
 
 }  // namespace engine

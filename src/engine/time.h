@@ -18,9 +18,16 @@ class Time {
     // 1 runs at normal speed, 0 pauses game time, fixed steps and delayed calls.
     static float timeScale();
     static void SetTimeScale(float scale);
-    // Frames started so far minus one: 0 during the first frame.
-    static int64_t frameCount();
+    // Logic frames (ticks of fixedDeltaTime of wall time) started so far minus one: 0 during
+    // the first. Game logic runs once per tick whatever the display's rate, so a seed plays
+    // the same at any frame rate.
+    static int64_t frameCount() { return _state.frameCount; }
     static bool inFixedTimeStep();
+    // While drawing: how far the display is between the last two ticks, in [0, 1]; 1 when
+    // nothing is drawn between ticks. Renderers blend the previous tick's poses by it.
+    static float renderBlend();
+    // Game time to draw at: between the last two ticks by renderBlend.
+    static float renderTime();
 
     // Times closer than this count as reached, so sums of 0.02 s steps land on their frame.
     static constexpr double kTolerance = 1e-6;
@@ -38,6 +45,7 @@ class Time {
         double timeScale = 1;
         int64_t frameCount = -1;
         bool inFixedStep = false;
+        double renderBlend = 1;
     };
     static State _state;
 };

@@ -44,6 +44,7 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    KeepPrevious();
     _localRotation = glm::normalize(rotation);
     Moved();
 }
@@ -52,6 +53,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return QuatToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    KeepPrevious();
     _localRotation = EulerToQuat(degrees);
     Moved();
 }
@@ -61,14 +63,43 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
+glm::mat4 Transform::LocalMatrix(float blend) const {
+    glm::vec3 position = _localPosition;
+    glm::quat rotation = _localRotation;
+    glm::vec3 scale = _localScale;
+    if (blend < 1) {
+        position = glm::mix(_previousPosition, position, blend);
+        rotation = glm::slerp(_previousRotation, rotation, blend);
+        scale = glm::mix(_previousScale, scale, blend);
+    }
+    return glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation) *
+           glm::scale(glm::mat4(1), scale);
+}
+
 glm::mat4 Transform::localToWorld() const {
     if (_worldGeneration == _generation) return _world;
-    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) *
-                      glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1), _localScale);
+    const glm::mat4 local = LocalMatrix(1);
     const Transform* parent = ParentTransform();
     _world = parent ? parent->localToWorld() * local : local;
     _worldGeneration = _generation;
     return _world;
+}
+
+glm::mat4 Transform::renderToWorld() const {
+    const float blend = Time::renderBlend();
+    if (blend >= 1) return localToWorld();
+    if (_renderGeneration == _generation && _renderTick == Time::frameCount() &&
+        _renderBlend == blend)
+        return _render;
+    const bool own = _blendFrom && _changedTick == Time::frameCount();
+    const Transform* parent = ParentTransform();
+    const glm::mat4 parentWorld = parent ? parent->renderToWorld() : glm::mat4(1);
+    _renderBlended = own || (parent && parent->_renderBlended);
+    _render = !_renderBlended ? localToWorld() : parentWorld * LocalMatrix(own ? blend : 1);
+    _renderGeneration = _generation;
+    _renderTick = Time::frameCount();
+    _renderBlend = blend;
+    return _render;
 }
 
 glm::vec3 Transform::position() const {
@@ -78,6 +109,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = ParentTransform();
+    KeepPrevious();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
     Moved();
 }
@@ -90,6 +122,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = ParentTransform();
     const glm::quat local = parent ? glm::inverse(parent->rotation()) * rotation : rotation;
+    KeepPrevious();
     _localRotation = glm::normalize(local);
     Moved();
 }

@@ -8,13 +8,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/time.h"
+
 namespace engine {
 
 class Object;
 
 class Transform {
   public:
-    explicit Transform(Object& owner) : _owner(owner) {}
+    explicit Transform(Object& owner) : _owner(owner), _changedTick(Time::frameCount()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -22,6 +24,7 @@ class Transform {
 
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position) {
+        KeepPrevious();
         _localPosition = position;
         Moved();
     }
@@ -29,6 +32,7 @@ class Transform {
     void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& localScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& scale) {
+        KeepPrevious();
         _localScale = scale;
         Moved();
     }
@@ -59,11 +63,29 @@ class Transform {
     glm::mat4 localToWorld() const;
     glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
 
+    // The world matrix to draw with. Logic moves things once per tick; a frame drawn between
+    // two ticks blends each pose that changed in the last one from where it was before, by
+    // Time::renderBlend, so motion stays smooth at any display rate.
+    glm::mat4 renderToWorld() const;
+    // The pose jumped (a reset, not a motion): draw it unblended until it moves again.
+    void SkipBlend() { _blendFrom = false; }
+
     // Every world pose may have changed (a parent changed).
     static void Moved() { ++_generation; }
 
   private:
     const Transform* ParentTransform() const;
+    glm::mat4 LocalMatrix(float blend) const;
+    // Before the first change of a tick: the pose the tick started from.
+    void KeepPrevious() {
+        // An object made in this tick has no earlier pose to come from: it starts with this one.
+        if (_changedTick == Time::frameCount()) return;
+        _blendFrom = true;
+        _changedTick = Time::frameCount();
+        _previousPosition = _localPosition;
+        _previousRotation = _localRotation;
+        _previousScale = _localScale;
+    }
 
     Object& _owner;
     glm::vec3 _localPosition{0};
@@ -72,6 +94,18 @@ class Transform {
     mutable glm::mat4 _world{1};
     mutable uint64_t _worldGeneration = 0;
     static inline uint64_t _generation = 1;
+
+    // The tick of the last change, and the pose before that tick's first change.
+    int64_t _changedTick;
+    bool _blendFrom = false;
+    glm::vec3 _previousPosition{0};
+    glm::quat _previousRotation{1, 0, 0, 0};
+    glm::vec3 _previousScale{1};
+    mutable glm::mat4 _render{1};
+    mutable uint64_t _renderGeneration = 0;
+    mutable int64_t _renderTick = -2;
+    mutable float _renderBlend = -1;
+    mutable bool _renderBlended = false;
 };
 
 // Degrees, z then x then y, as the transform uses them.

@@ -39,13 +39,17 @@ engine::Transform* FindHelper(std::string_view name) {
 
 }  // namespace
 
+// A pause stops game time: bodies, animations, the match's delayed calls, timers and the HUD's
+// tweens all hold where they are, and go on from there on resume.
 void Game::Pause() {
     _pause = true;
+    engine::Time::SetTimeScale(0);
     if (current) current->OnPaused();
 }
 
 void Game::Resume() {
     _pause = false;
+    engine::Time::SetTimeScale(1);
     if (current) current->OnResume();
 }
 
@@ -71,10 +75,12 @@ void Game::Awake() {
 
 void Game::OnDestroy() {
     if (current == this) current = nullptr;
+    // Leaving a paused match leaves game time running for whatever comes next.
+    if (_pause) Resume();
 }
 
 void Game::Initialize() {
-    _pause = false;
+    if (_pause) Resume();
     isGameEnd = false;
     state = ShotState::none;
     shooter = Shooter::none;

@@ -55,16 +55,26 @@ void Game::ResetInput() {
 void Game::InputLoop() {
     const Ball* currentBall = ball();
     if (!currentBall) return;
-    const glm::vec3 pointer = PointerScreenPosition();
-    if (!_isTouchStart) {
-        // A press released within the same frame still counts as a touch (a quick tap).
-        if (!engine::Input::GetPointer() && !engine::Input::GetPointerDown()) return;
-        BeginTouch(pointer, *currentBall);
-    } else if (engine::Input::GetPointer()) {
-        ContinueTouch(pointer);
+    // The path's own points, not the pointer's last position: a quick flick that went down
+    // and up within one frame still starts on the ball.
+    for (const engine::PointerSample& sample : engine::Input::pointerPath()) {
+        const glm::vec3 at(sample.position, 0);
+        if (sample.type == engine::PointerSample::Type::Down) {
+            if (!_isTouchStart) BeginTouch(at, *currentBall);
+        } else if (_isTouchStart) {
+            if (sample.type == engine::PointerSample::Type::Move) {
+                ContinueTouch(at);
+            } else {
+                EndTouch(at, *currentBall);
+            }
+        }
     }
-    if (_isTouchStart && (_touchTimeOk || engine::Input::GetPointerUp()))
-        EndTouch(pointer, *currentBall);
+    const glm::vec3 pointer = PointerScreenPosition();
+    // A finger already down when the touch loop began, or still down after a swipe that ended
+    // itself, starts a touch where it is.
+    if (!_isTouchStart && engine::Input::GetPointer() && !engine::Input::GetPointerDown())
+        BeginTouch(pointer, *currentBall);
+    if (_isTouchStart && _touchTimeOk) EndTouch(pointer, *currentBall);
     // A shot swipe still held after the limit ends on the next frame as if released.
     if (_isTouchStart && _isShotStart && !_touchTimeOk) {
         if (_touchTime > kShotHoldLimit) _touchTimeOk = true;

@@ -62,11 +62,12 @@ TEST_P(FixedStepCount, AccumulatesScaledTimeIntoSteps) {
     EXPECT_FALSE(Time::inFixedTimeStep());
 }
 
+// A tick runs as soon as any of its span is due, so the first frame begins one.
 INSTANTIATE_TEST_SUITE_P(Frames, FixedStepCount,
                          ::testing::Values(StepCase{0.02, 1, 10, 10},      // one per frame
                                            StepCase{0.05, 1, 10, 25},      // 2.5 per frame
                                            StepCase{0.01, 1, 10, 5},       // every other frame
-                                           StepCase{1.0 / 60, 1, 59, 50},  // one second
+                                           StepCase{1.0 / 60, 1, 59, 49},  // a second, less one
                                            StepCase{0.5, 1, 3, 24},        // capped at 8
                                            StepCase{0.02, 0.5f, 10, 5},    // slowed
                                            StepCase{0.02, 0, 10, 0}));     // paused

@@ -277,6 +277,17 @@ void Animator::Advance(float deltaTime) {
     ApplyPose();
 }
 
+const std::vector<glm::mat4>& Animator::skinMatricesToDraw() const {
+    const float blend = Time::renderBlend();
+    if (blend >= 1 || _skinTick != Time::frameCount() || _previousSkin.size() != _skin.size())
+        return _skin;
+    _drawnSkin.resize(_skin.size());
+    for (size_t i = 0; i < _skin.size(); ++i) {
+        _drawnSkin[i] = _previousSkin[i] * (1 - blend) + _skin[i] * blend;
+    }
+    return _drawnSkin;
+}
+
 void Animator::ApplyPose() {
     _pose = _layers[0].pose;
     for (size_t i = 1; i < _layers.size(); ++i) {
@@ -287,6 +298,15 @@ void Animator::ApplyPose() {
     }
     _bones[0]->transform().SetLocalPosition(_pose.rootPosition);
     if (computeSkinning) {
+        if (_skinTick != Time::frameCount()) {
+            // The first skin computed has nothing before it to blend from.
+            if (_skinTick == -2) {
+                _previousSkin.clear();
+            } else {
+                _previousSkin = _skin;
+            }
+            _skinTick = Time::frameCount();
+        }
         ComputeModelMatrices(*_skeleton, _pose, _model);
         const auto& inverseBind = _skeleton->inverseBind();
         for (size_t i = 0; i < _model.size(); ++i) _skin[i] = _model[i] * inverseBind[i];

@@ -68,6 +68,9 @@ class Animator : public Component {
     // Model-space bone matrices times inverse bind, one per bone; filled while
     // computeSkinning is set.
     const std::vector<glm::mat4>& skinMatrices() const { return _skin; }
+    // The skin to draw this frame: blended from the tick before the last one by
+    // Time::renderBlend, as transforms are.
+    const std::vector<glm::mat4>& skinMatricesToDraw() const;
     const Pose& pose() const { return _pose; }
 
     // One step of deltaTime seconds; Update calls it with the frame time.
@@ -111,6 +114,10 @@ class Animator : public Component {
     Pose _pose;
     std::vector<glm::mat4> _model;
     std::vector<glm::mat4> _skin;
+    // The skin before the last tick's first pose, the tick of that pose, and the blend drawn.
+    std::vector<glm::mat4> _previousSkin;
+    int64_t _skinTick = -2;
+    mutable std::vector<glm::mat4> _drawnSkin;
     glm::vec3 _deltaPosition{0};
     glm::vec3 _velocity{0};
     bool _awake = false;

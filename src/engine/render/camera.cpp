@@ -27,6 +27,11 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * transform().worldToLocal();
 }
 
+glm::mat4 Camera::renderViewMatrix() const {
+    return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) *
+           glm::inverse(transform().renderToWorld());
+}
+
 glm::mat4 Camera::projectionMatrix() const {
     const float nearClip = std::max(nearClipPlane, 1e-4f);
     const float farClip = std::max(farClipPlane, nearClip * 1.001f);

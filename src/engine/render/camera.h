@@ -35,6 +35,8 @@ class Camera : public Component {
     glm::ivec2 pixelSize() const;
     float aspect() const;
     glm::mat4 viewMatrix() const;
+    // From the pose drawn this frame (blended between ticks); logic uses viewMatrix.
+    glm::mat4 renderViewMatrix() const;
     glm::mat4 projectionMatrix() const;
 
     // From the near plane through the point.

@@ -27,7 +27,7 @@ void InstancedMeshRenderer::InstanceChanged(size_t index) {
 
 void InstancedMeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>& out) {
     if (!mesh || !material || _instances.empty() || !Upload()) return;
-    const glm::mat4 model = transform().localToWorld();
+    const glm::mat4 model = transform().renderToWorld();
     for (int i = 0; i < mesh->subMeshCount(); ++i) {
         const SubMesh range = mesh->subMesh(i);
         if (range.indexCount == 0) continue;

@@ -23,7 +23,7 @@ void LineRenderer::CollectDraws(const RenderView& view, std::vector<DrawItem>& o
     if (points.size() < 2) return;
     _material.color = color;
     _world.clear();
-    const glm::mat4 toWorld = useWorldSpace ? glm::mat4(1) : transform().localToWorld();
+    const glm::mat4 toWorld = useWorldSpace ? glm::mat4(1) : transform().renderToWorld();
     for (const glm::vec3& p : points) _world.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
     if (loop) _world.push_back(_world.front());
 

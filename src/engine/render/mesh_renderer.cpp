@@ -13,7 +13,7 @@ Material* MeshRenderer::FindMaterial(std::string_view namePart) const {
 
 void MeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>& out) {
     if (!mesh) return;
-    const glm::mat4 model = transform().localToWorld();
+    const glm::mat4 model = transform().renderToWorld();
     AppendDraws(model, mesh->bounds().Transformed(model), nullptr, 0, out);
 }
 

@@ -114,7 +114,8 @@ void Renderer::GatherObject(Object& object) {
 
 void Renderer::DrawCamera(Camera& camera) {
     RenderTarget& target = camera.targetTexture ? *camera.targetTexture : _screen;
-    const RenderView view{camera.transform().position(), camera.transform().rotation()};
+    const glm::mat4 eye = camera.transform().renderToWorld();
+    const RenderView view{glm::vec3(eye[3]), glm::quat_cast(glm::mat3(eye))};
     _items.clear();
     for (Renderable* renderable : _renderables) {
         if (camera.cullingMask & LayerBit(renderable->layer)) {
@@ -125,9 +126,9 @@ void Renderer::DrawCamera(Camera& camera) {
     PassValues values;
     // Upside down into the target: see RenderTarget.
     values.viewProjection = glm::scale(glm::mat4(1), glm::vec3(1, -1, 1)) *
-                            camera.projectionMatrix() * camera.viewMatrix();
+                            camera.projectionMatrix() * camera.renderViewMatrix();
     values.cameraPosition = view.position;
-    values.time = Time::time();
+    values.time = Time::renderTime();
     if (_light) {
         values.lightDirection = glm::normalize(_light->direction());
         values.lightColor = ToLinear(_light->color) * std::max(_light->intensity, 0.0f);
@@ -212,7 +213,8 @@ void Renderer::PresentScreen() {
 void Renderer::TakeScreenshotIfDue() {
     if (_screenshotsTaken >= _screenshots.count) return;
     const int64_t frame = _screenshots.Frame(_screenshotsTaken);
-    if (Time::frameCount() != frame) return;
+    // Frames drawn, not logic ticks: a frame between two ticks is a picture of its own.
+    if (_framesDrawn - 1 != frame) return;
     const std::string path = _screenshots.PathFor(frame);
     const bool written = WritePng(ReadScreen(), path);
     if (written) log::Info("screenshot written to " + path);

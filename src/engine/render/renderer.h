@@ -45,8 +45,8 @@ class Renderer : public RenderHook {
     void AddOverlay(Overlay* overlay);
     void RemoveOverlay(Overlay* overlay);
 
-    // At each of the plan's frames (by Time::frameCount()) writes the screen as a PNG; calls
-    // done once, after the last capture or at the first that could not be written, with
+    // At each of the plan's frames (counted from 0, the first frame drawn) writes the screen as a
+    // PNG; calls done once, after the last capture or at the first that could not be written, with
     // whether all were written.
     void CaptureScreenshot(ScreenshotPlan plan, std::function<void(bool)> done);
     // One frame, written to path.

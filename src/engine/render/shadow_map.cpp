@@ -24,7 +24,7 @@ void ShadowMap::Fit(const Light& light, const Camera& camera) {
     const glm::mat4 slice =
         glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)),
                          camera.aspect(), nearClip, farClip) *
-        camera.viewMatrix();
+        camera.renderViewMatrix();
     const glm::mat4 toWorld = glm::inverse(slice);
     glm::vec3 corners[8];
     glm::vec3 center(0);

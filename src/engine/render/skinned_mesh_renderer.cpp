@@ -58,14 +58,14 @@ void SkinnedMeshRenderer::CollectDraws(const RenderView&, std::vector<DrawItem>&
     if (animator) {
         // Asked for here so that a body needs no other wiring; the pose after the next step.
         animator->computeSkinning = true;
-        const auto& skin = animator->skinMatrices();
+        const auto& skin = animator->skinMatricesToDraw();
         if (!skin.empty()) {
             bones = skin.data();
             boneCount = std::min(static_cast<int>(skin.size()), kMaxSkinBones);
         }
     }
     const glm::mat4 model =
-        animator ? animator->transform().localToWorld() : transform().localToWorld();
+        animator ? animator->transform().renderToWorld() : transform().renderToWorld();
 
     // A vertex lies within the hull of its bones' images, so the union of the moved boxes
     // holds the posed mesh.

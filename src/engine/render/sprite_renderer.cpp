@@ -26,10 +26,13 @@ void SpriteRenderer::CollectDraws(const RenderView& view, std::vector<DrawItem>&
     _material.color = color;
     _material.mainTexture = sprite;
     const Transform& t = transform();
-    const glm::quat rotation = faceCamera ? view.rotation : t.rotation();
+    const glm::mat4 world = t.renderToWorld();
+    const glm::mat3 axes(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
+                         glm::normalize(glm::vec3(world[2])));
+    const glm::quat rotation = faceCamera ? view.rotation : glm::quat_cast(axes);
     const glm::vec3 scale = glm::vec3(size, 1) * t.localScale();
-    const glm::mat4 model = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(rotation) *
-                            glm::scale(glm::mat4(1), scale);
+    const glm::mat4 model = glm::translate(glm::mat4(1), glm::vec3(world[3])) *
+                            glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), scale);
     const Mesh& quad = SharedQuad();
     DrawItem& item = out.emplace_back();
     item.mesh = &quad;

@@ -95,6 +95,8 @@ void Menu_Oyun::OnAwake() {
     pnl_player1 = GetControl("pnl_player1");
     pnl_player2 = GetControl("pnl_player2");
     pnl_timer = GetControl("pnl_timer");
+    // The HUD is part of the action: its banners and timers stop while the match is paused.
+    JQ::FollowGameTime(control());
     Close();
 }
 

@@ -8,7 +8,7 @@ GuiHost* GuiHost::current = nullptr;
 void GuiHost::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     _stage.Update(dt);
-    JQ::Step(dt);
+    JQ::Step(dt, engine::Time::deltaTime());
 }
 
 void GuiHost::OnDestroy() {

@@ -8,6 +8,7 @@ using engine::gui::Control;
 
 std::vector<std::shared_ptr<JQObject>> JQ::_objects;
 std::vector<JQObject*> JQ::_removeList;
+std::vector<std::weak_ptr<engine::gui::Control>> JQ::_gameTimeRoots;
 
 namespace {
 
@@ -90,7 +91,23 @@ bool JQ::Complete(JQObject& item, Control* control) {
     return item.isActive && !item.isCancel;
 }
 
-void JQ::Step(float deltaTime) {
+void JQ::FollowGameTime(Control* root) {
+    if (!root) return;
+    std::erase_if(_gameTimeRoots, [](const std::weak_ptr<Control>& r) { return r.expired(); });
+    _gameTimeRoots.push_back(root->weak_from_this());
+}
+
+bool JQ::OnGameTime(const JQObject& item, const Control* control) {
+    if (!item.hasControl) return true;
+    for (const Control* c = control; c; c = c->parent()) {
+        for (const std::weak_ptr<Control>& root : _gameTimeRoots) {
+            if (root.lock().get() == c) return true;
+        }
+    }
+    return false;
+}
+
+void JQ::Step(float deltaTime, float gameDeltaTime) {
     // Items started by callbacks join the same pass, so the count is read every time.
     for (size_t i = 0; i < _objects.size(); ++i) {
         const std::shared_ptr<JQObject> item = _objects[i];
@@ -99,7 +116,7 @@ void JQ::Step(float deltaTime) {
         if (item->hasControl && !control) {
             keep = false;
         } else if (item->isActive && !item->isCancel) {
-            item->Loop(deltaTime);
+            item->Loop(OnGameTime(*item, control.get()) ? gameDeltaTime : deltaTime);
             if (item->isActive) {
                 keep = !item->isCancel;
             } else {

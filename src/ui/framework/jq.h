@@ -1,7 +1,9 @@
 #pragma once
 // A small tween engine for GUI controls: fades, moves, scales and rotations over tween time,
 // timers, and immediate setters. Tween time is the sum of the deltas handed to Step, which the
-// GUI pass calls once per GUI event with the frame's delta time.
+// GUI pass calls once per GUI event with the frame's delta time. Tweens of screens that belong
+// to the game's action (the match HUD) and timers without a control run on game time, so a
+// pause stops them; every other tween runs on while the game is paused.
 
 #include <functional>
 #include <memory>
@@ -62,8 +64,12 @@ class JQ : public engine::Component {
 
     // Drops every running item (a new scene starts with none).
     static void Reset();
-    // Advances every running item by the delta; see the .cpp for the order of completion.
-    static void Step(float deltaTime);
+    // Advances every running item by the delta, or by gameDeltaTime for those on game time;
+    // see the .cpp for the order of completion.
+    static void Step(float deltaTime, float gameDeltaTime);
+    static void Step(float deltaTime) { Step(deltaTime, deltaTime); }
+    // The tweens of the controls under root run on game time from now on.
+    static void FollowGameTime(Control* root);
     static size_t runningCount() { return _objects.size(); }
 
     static void Fade(Control* control, float startOpacity, float endOpacity, float speed,
@@ -109,7 +115,9 @@ class JQ : public engine::Component {
     static void StartValueTween(Control* control, const char* operation, float current, float end,
                                 float speed, JQEvent callBack);
     static bool Complete(JQObject& item, Control* control);
+    static bool OnGameTime(const JQObject& item, const Control* control);
 
     static std::vector<std::shared_ptr<JQObject>> _objects;
     static std::vector<JQObject*> _removeList;
+    static std::vector<std::weak_ptr<Control>> _gameTimeRoots;
 };

@@ -57,10 +57,14 @@ void Loading::Show(const std::string& text, float time, NotifyEvent callback, bo
     Loading& l = *_current;
     JQ::Fade(l.control(), 0, 0.8f, 0.8f, [&l, time, callback, afterClose](Control* window) {
         SetOverlayOpacity(window, l._label, 0.8f);
-        JQ::Trigger(time, [callback, afterClose](Control*) {
-            if (callback) callback();
-            if (afterClose) Hide();
-        });
+        // Held by the overlay's window, so it runs on while the game is paused.
+        JQ::Trigger(
+            time,
+            [callback, afterClose](Control*) {
+                if (callback) callback();
+                if (afterClose) Hide();
+            },
+            window);
     });
 }
 
