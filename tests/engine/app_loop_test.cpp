@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/log.h"
 #include "engine/physics_hook.h"
@@ -120,6 +121,73 @@ TEST_F(Loop, TimeFollowsTheFixedFrameDelta) {
     EXPECT_NEAR(Time::unscaledTime(), 0.22f, 1e-5f);
     EXPECT_NEAR(Time::time(), 0.02f + 0.1f, 1e-5f);
     EXPECT_EQ(Time::frameCount(), 10);
+}
+
+// Logic runs once per 0.02 s tick whatever the frame rate; a frame drawn between two ticks
+// shows each moved pose blended from where it was before the last tick.
+class Ticks : public LoopTest {
+  protected:
+    Ticks() : LoopTest(FixedFrames(1.0 / 144)) {}
+};
+
+TEST_F(Ticks, FramesBetweenTicksDrawBlendedPoses) {
+    struct Drawn {
+        int64_t tick;
+        float blend, x, childX, logicX, newcomerX;
+    };
+    struct Mover : Component {
+        Object* newcomer = nullptr;
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            transform().SetLocalPosition(transform().localPosition() + glm::vec3(1, 0, 0));
+            // Made and put far away in the same tick: drawn there at once, not on its way.
+            if (Time::frameCount() == 5) {
+                newcomer = object().scene().CreateObject("newcomer");
+                newcomer->transform().SetPosition({100, 0, 0});
+            }
+        }
+    };
+    struct DrawHook : RenderHook {
+        std::function<void()> onRender;
+        void Render() override { onRender(); }
+    } renderer;
+    Object* child = nullptr;
+    Mover* mover = nullptr;
+    LoadBuilt("ticks", [&](Scene& s) {
+        mover = s.CreateObject("mover")->AddComponent<Mover>();
+        child = s.CreateObject("child");
+        child->SetParent(&mover->object());
+        child->transform().SetLocalPosition({0.5f, 0, 0});
+    });
+    std::vector<Drawn> drawn;
+    renderer.onRender = [&] {
+        const Transform& t = mover->transform();
+        drawn.push_back({Time::frameCount(), Time::renderBlend(), t.renderToWorld()[3].x,
+                         child->transform().renderToWorld()[3].x, t.position().x,
+                         mover->newcomer ? mover->newcomer->transform().renderToWorld()[3].x : 0});
+    };
+    loop->SetRenderer(&renderer);
+    RunFrames(72);  // half a second
+
+    EXPECT_EQ(mover->updates, 25);
+    float last = -1;
+    bool between = false;
+    for (const Drawn& d : drawn) {
+        SCOPED_TRACE(d.tick);
+        EXPECT_GE(d.blend, 0);
+        EXPECT_LE(d.blend, 1);
+        // From the pose before the last tick (one step back) to the current one.
+        EXPECT_NEAR(d.x, d.logicX - 1 + d.blend, 1e-4f);
+        EXPECT_NEAR(d.childX, d.x + 0.5f, 1e-4f);
+        EXPECT_GE(d.x, last) << "never drawn going back";
+        last = d.x;
+        between = between || d.blend < 0.99f;
+        if (d.tick >= 5) {
+            EXPECT_EQ(d.newcomerX, 100);
+        }
+    }
+    EXPECT_TRUE(between) << "some frames fall between ticks";
 }
 
 }  // namespace

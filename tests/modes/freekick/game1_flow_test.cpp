@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "match/ball.h"
+#include "match/gk_controller.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
+#include "modes/freekick/menu_paused.h"
 #include "stadium/stadium_fixture.h"
 
 namespace stadium_test {
@@ -138,6 +141,71 @@ TEST_F(MatchFlow, ADribbleLeavingTheAreaForfeitsTheTurnOnlyOnceTheBallWasTouched
     EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
     EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
     EXPECT_FALSE(AreaIsRed(*game)) << "the next turn's area";
+}
+
+// What a pause must hold still, and what must go on from the same place after it.
+struct MatchMoment {
+    glm::vec3 ball, shooter, keeper, camera;
+    float timer;
+    int homeGoals, awayGoals, shots;
+    ShotState state;
+
+    static MatchMoment Take() {
+        const Game* game = Game::current;
+        return {Game::ball()->position(),
+                PlayerController::current->transform().position(),
+                Game::goalkeeper()->transform().position(),
+                engine::Camera::main()->transform().position(),
+                Menu_Oyun::current->timerTime(),
+                Game::homeTeam->score,
+                Game::awayTeam->score,
+                Game::homeTeam->shotCount + Game::awayTeam->shotCount,
+                game->state};
+    }
+    void ExpectSame(const MatchMoment& o) const {
+        EXPECT_EQ(ball, o.ball);
+        EXPECT_EQ(shooter, o.shooter);
+        EXPECT_EQ(keeper, o.keeper);
+        EXPECT_EQ(camera, o.camera);
+        EXPECT_EQ(timer, o.timer);
+        EXPECT_EQ(homeGoals, o.homeGoals);
+        EXPECT_EQ(awayGoals, o.awayGoals);
+        EXPECT_EQ(shots, o.shots);
+        EXPECT_EQ(state, o.state);
+    }
+};
+
+TEST_F(MatchFlow, APauseHoldsTheMatchStillAndContinueGoesOnFromThere) {
+    struct Case {
+        GameMode mode;
+        bool userIsHome;  // away: the computer shoots first
+        float pauseAt;    // seconds into the first turn
+    };
+    // The computer's run-up, its strike and the ball's flight; the user's own turn timer.
+    for (const Case& c :
+         {Case{GameMode::penalty, false, 0.4f}, Case{GameMode::penalty, false, 1.5f},
+          Case{GameMode::freeKick, false, 2.2f}, Case{GameMode::penalty, true, 2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.mode) << (c.userIsHome ? " home " : " away ") << c.pauseAt);
+        constexpr float kAfter = 1.5f;
+        // The same turn without a pause, as it stands a little after the moment.
+        Geom::Seed(21);
+        StartMatch(c.mode, c.userIsHome);
+        RunFor(c.pauseAt + kAfter);
+        const MatchMoment unpaused = MatchMoment::Take();
+
+        Geom::Seed(21);
+        StartMatch(c.mode, c.userIsHome);
+        RunFor(c.pauseAt);
+        const MatchMoment paused = MatchMoment::Take();
+        Menu_Oyun::current->Pause_Click();
+        ASSERT_TRUE(Game::isPause());
+        RunFor(6);
+        MatchMoment::Take().ExpectSame(paused);
+        Menu_Paused::current->Continue_Click();
+        RunFor(kAfter);
+        MatchMoment::Take().ExpectSame(unpaused);
+    }
 }
 
 TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
