@@ -260,6 +260,33 @@ TEST_F(ShotInput, SwipesThatAreNoShot) {
     EXPECT_EQ(game->events, (Events{"start:touch", "end:stop"}));
 }
 
+// At a low frame rate a quick flick can go down, move and come up between two frames: it is
+// read from its own points, so it makes the same shot as a slow swipe along the same path.
+TEST_F(ShotInput, AFlickWithinOneFrameIsTheSameShotAsASlowSwipe) {
+    const glm::vec2 from = Screen(kBall), to = Screen({55, 1.6f, -2});
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = i / 6.0f;
+        path.push_back(from + (to - from) * t + glm::vec2(40, 0) * (4 * t * (1 - t)));
+    }
+    Drag(path);
+    ASSERT_EQ(game->events, (Events{"start:touch", "move:startShooting", "end:shooting"}));
+    const ShootoutInfo slow = game->shot;
+
+    game->events.clear();
+    const int64_t frame = engine::Time::frameCount() + 1;
+    input.AtFrame(frame, engine::InputEvent::PointerDown(path.front()));
+    for (size_t i = 1; i < path.size(); ++i)
+        input.AtFrame(frame, engine::InputEvent::PointerMove(path[i]));
+    input.AtFrame(frame, engine::InputEvent::PointerUp(path.back()));
+    RunFrames(2);
+    ASSERT_EQ(game->events, (Events{"start:touch", "move:startShooting", "end:shooting"}));
+    EXPECT_EQ(game->shot.speed, slow.speed);
+    ASSERT_EQ(game->shot.points.size(), slow.points.size());
+    for (size_t i = 0; i < slow.points.size(); ++i)
+        ExpectNear(game->shot.points[i], slow.points[i], "path point");
+}
+
 TEST_F(ShotInput, ChallengeShotsAimAtALowTargetsOwnHeight) {
     Game::mode = GameMode::shootout;
     const glm::vec3 aim{55, 0.7f, 1};

@@ -358,8 +358,12 @@ void Game1::DoResetStates() {
         next();
 }
 
-void Game1::OnTouchStart(BallTouchAction) {
-    if (mode != GameMode::dribbling) return;
+void Game1::OnTouchStart(BallTouchAction action) {
+    // The camera may still be gliding in; the ball must not slide away under the finger.
+    if (mode != GameMode::dribbling) {
+        if (action == BallTouchAction::touch && cam()) cam()->Stop();
+        return;
+    }
     _areaCheck = true;
     if (engine::Object* hint = _dribblingTutorial) {
         _dribblingTutorial = nullptr;

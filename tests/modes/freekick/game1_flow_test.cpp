@@ -208,6 +208,31 @@ TEST_F(MatchFlow, APauseHoldsTheMatchStillAndContinueGoesOnFromThere) {
     }
 }
 
+TEST_F(MatchFlow, TheBallStaysUnderAFingerThatHoldsItWhileTheCameraGlidesIn) {
+    for (const GameMode mode : {GameMode::penalty, GameMode::freeKick}) {
+        SCOPED_TRACE(int(mode));
+        StartMatch(mode);
+        ASSERT_EQ(game->shooter, Shooter::human);
+        const engine::Camera* eye = engine::Camera::main();
+        const auto ballOnScreen = [eye] {
+            return glm::vec2(eye->WorldToScreenPoint(Game::ball()->position()));
+        };
+        // Left alone, the camera is still on its way in.
+        const glm::vec2 before = ballOnScreen();
+        RunFor(0.3f);
+        EXPECT_GT(glm::distance(ballOnScreen(), before), 2.0f);
+
+        input.AtFrame(engine::Time::frameCount() + 1,
+                      engine::InputEvent::PointerDown(ballOnScreen()));
+        RunFor(0.02f);
+        const glm::vec2 pressed = ballOnScreen();
+        RunFor(1.5f);
+        EXPECT_LT(glm::distance(ballOnScreen(), pressed), 0.5f);
+        input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerUp(pressed));
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
     StartMatch(GameMode::penalty);
     const DataMatchPtr match = Game::match;
