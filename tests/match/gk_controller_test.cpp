@@ -416,9 +416,13 @@ TEST_F(KeeperTest, TheUserKeeperOnAPenaltyGoesWhereTheChosenSideSends) {
             const std::string what = std::string(c.what) + ", seed " + std::to_string(seed);
             Reset(GameMode::penalty, Shooter::pc);
             gk->SelectArea(c.chosen);
+            gk->dives = gk->wrongWayDives = 0;
             Shoot(PathThrough(OnPenaltyLine(0.7f, c.z), 22));
             RunFrames(60);
             const float z = gk->position2d().y;
+            EXPECT_EQ(gk->dives, c.does == Does::meets ? 1 : 0) << what << ": counted";
+            EXPECT_EQ(gk->wrongWayDives, c.does == Does::divesToChosenPost ? 1 : 0)
+                << what << ": counted";
             switch (c.does) {
                 case Does::meets:
                     EXPECT_EQ(gk->action(), GkAction::attack) << what;
