@@ -31,3 +31,11 @@ add_test(NAME AutoplayFrameRates.headlessAndDrawn
                  -DAS=home -DOFFSCREEN=ON -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/drawn
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_frame_rates.cmake)
 set_tests_properties(AutoplayFrameRates.headlessAndDrawn PROPERTIES LABELS slow TIMEOUT 3600)
+# The bot defends every computer shot: the user's keeper dives at the ball in every mode and
+# saves penalties.
+foreach(mode penalty freeKick dribbling)
+  add_test(NAME Autoplay.defence.${mode}
+           COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=${mode}
+                   "-DSEEDS=1;2;3" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/defence_${mode}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_defence.cmake)
+endforeach()

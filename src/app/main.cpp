@@ -129,6 +129,10 @@ int main(int argc, char** argv) {
                           });
     commandLine.AddFlag("--autoplay", "a bot plays the user's side through the input",
                         [&bot] { bot.autoplay = true; });
+    std::optional<double> defence;
+    commandLine.AddOption("--autoplay-defence", "P",
+                          "the chance in [0, 1] the bot defends each computer shot (default 0.5)",
+                          engine::option::Number(defence, 0, 1));
     commandLine.AddOption("--result-json", "PATH",
                           "write the match's result there (with --autoplay)",
                           engine::option::Text(bot.resultPath));
@@ -173,6 +177,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "setpiece: --result-json needs --autoplay\n");
         return 2;
     }
+    if (defence && !bot.autoplay) {
+        std::fprintf(stderr, "setpiece: --autoplay-defence needs --autoplay\n");
+        return 2;
+    }
+    bot.defence = defence.value_or(bot.defence);
     bot.seed = seed;
 
     if (auto error = engine::ScreenshotOptionsError(options)) {

@@ -11,7 +11,10 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
+#include "match/area.h"
 #include "match/ball.h"
+#include "match/geom_random.h"
+#include "match/gk_controller.h"
 #include "match/team.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
@@ -119,17 +122,37 @@ bool MatchBot::PlayTurn(double now) {
         Shoot(now);
         return true;
     }
-    const Menu_Oyun* hud = Menu_Oyun::current;
-    if (game->shooter != Shooter::pc || !hud || !hud->btn_LControl || !hud->btn_LControl->visible)
+    return game->shooter == Shooter::pc && Defend(now);
+}
+
+bool MatchBot::Defend(double now) {
+    // The keeper is handed the computer's shot when it is committed, before the kick.
+    const GkController* keeper = GkController::current;
+    if (!keeper || !keeper->isReady()) {
+        _shotDefended = false;
         return false;
-    const int turn = (Game::homeTeam ? Game::homeTeam->shotCount : 0) +
-                     (Game::awayTeam ? Game::awayTeam->shotCount : 0);
-    if (turn == _defendedTurn) return false;
-    _defendedTurn = turn;
-    std::uniform_real_distribution<double> wait(0.2, 0.9);
-    Tap(std::bernoulli_distribution(0.5)(_random) ? hud->btn_LControl : hud->btn_RControl,
-        now + wait(_random));
+    }
+    if (_shotDefended) return false;
+    _shotDefended = true;
+    // One draw a committed shot from the match's seeded stream, whatever the chance.
+    constexpr int kDraws = 1000;
+    const bool defends = Geom::Randomize(0, kDraws) < int(std::lround(_options.defence * kDraws));
+    const engine::gui::Control* control = defends ? ControlForShot() : nullptr;
+    if (!control || !control->visible) return false;
+    ++_sidesPicked;
+    Tap(control, now);
     return true;
+}
+
+const engine::gui::Control* MatchBot::ControlForShot() const {
+    const Menu_Oyun* hud = Menu_Oyun::current;
+    const GkController* keeper = GkController::current;
+    // In dribbling the controls do nothing: the keeper and the defender are on their own.
+    if (!hud || !keeper || Game::mode == GameMode::dribbling) return nullptr;
+    const glm::vec3 crossing = keeper->shotTarget();
+    if (Game::mode == GameMode::penalty && Area::goalMiddle.In(crossing)) return nullptr;
+    // The keeper's left is the goal's left post.
+    return crossing.z < 0 ? hud->btn_LControl : hud->btn_RControl;
 }
 
 bool MatchBot::LeaveEndScreen(double now) {
@@ -146,7 +169,9 @@ bool MatchBot::LeaveEndScreen(double now) {
     if (!_endShown) {
         _endShown = now;
         const double start = _matchStart.value_or(0);
-        _result = DescribeFinishedMatch(engine::Time::time() - start).dump();
+        nlohmann::json result = DescribeFinishedMatch(engine::Time::time() - start);
+        result["defence"] = {{"chance", _options.defence}, {"sidesPicked", _sidesPicked}};
+        _result = result.dump();
         return true;
     }
     if (now - *_endShown < kReadEndScreen) return true;

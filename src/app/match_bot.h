@@ -2,8 +2,9 @@
 // Plays the user's side through the real input pipeline: an input source that passes the
 // window's events on and adds its own presses, drags and releases. It presses the asked mode
 // on the mode screen; with autoplay it also swipes a shot (random, or the scripted one) in each
-// of the user's turns, taps a defence control in the computer's, and presses next on the
-// end-of-match screen, then writes the match's result and ends the run.
+// of the user's turns, defends in the computer's (by the defence chance it taps the control of
+// the side the committed shot goes to, else it leaves the keeper or wall to themselves), and
+// presses next on the end-of-match screen, then writes the match's result and ends the run.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,8 @@ struct BotOptions {
     // Where the result goes when the match ends; empty writes none.
     std::string resultPath;
     uint64_t seed = 0;
+    // The chance, in [0, 1], that it defends one of the computer's shots.
+    double defence = 0.5;
 };
 
 class MatchBot : public engine::InputSource {
@@ -54,6 +57,10 @@ class MatchBot : public engine::InputSource {
     void Act(double now);
     bool PressMode(double now);
     bool PlayTurn(double now);
+    bool Defend(double now);
+    // The control for the side of the goal the committed shot goes to; null for the middle
+    // of the goal on a penalty, which the keeper covers unasked, and in dribbling.
+    const engine::gui::Control* ControlForShot() const;
     bool LeaveEndScreen(double now);
     // True once what has been the thing waited on for a while; a new thing starts the wait.
     bool Settled(const void* what, double now);
@@ -81,7 +88,9 @@ class MatchBot : public engine::InputSource {
     // What the bot waits on to settle (a screen, a turn), and since when.
     const void* _settling = nullptr;
     double _settlingSince = 0;
-    int _defendedTurn = -1;
+    // The committed shot of the computer's turn has had its defence.
+    bool _shotDefended = false;
+    int _sidesPicked = 0;
     std::optional<double> _matchStart;
     std::optional<double> _endShown;
     std::string _result;  // the result document, taken when the end screen shows

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "engine/gui/label.h"
 #include "match/game.h"
+#include "match/gk_controller.h"
 #include "match/team.h"
 #include "modes/freekick/game1.h"
 #include "modes/freekick/match_sheet.h"
@@ -33,11 +34,14 @@ std::string ModeName(GameMode mode) {
 nlohmann::json Side(const std::shared_ptr<Team>& team) {
     if (!team) return nullptr;
     const MatchSheet sheet = SheetOf(*team);
+    const GkController* keeper = team->gkPlayer;
     return {{"id", sheet.team ? sheet.team->id : 0},
             {"name", sheet.team ? sheet.team->ad : ""},
             {"goals", team->score},
             {"shots", team->shotCount},
-            {"saves", sheet.keeper ? sheet.keeper->saves : 0}};
+            {"saves", sheet.keeper ? sheet.keeper->saves : 0},
+            {"keeperDives", keeper ? keeper->dives : 0},
+            {"keeperWrongWayDives", keeper ? keeper->wrongWayDives : 0}};
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ void GkController::StartJumpAction(const glm::vec3& target) {
     if (!IsChallenge()) goal += vector.forward * jump.forwardOffset;
 
     _lastJumpState = GkChoice::WithSide(jump.state, left);
+    ++dives;
     PlayAnim(_lastJumpState, 0);
     SetLookDirection(Geom::V3(facing, 0));
     Go(goal, 0, 1, 1, -1);
@@ -310,6 +311,7 @@ void GkController::StartReverseJumpAction(const glm::vec3& target) {
     const bool left =
         Geom::GetTurnDirection(vector.forward, Geom::Normalize(goal - keeper)) == Geom::left;
     _lastJumpState = GkChoice::WithSide(GkChoice::ReverseJumpState(target.y, r), left);
+    ++wrongWayDives;
     PlayAnim(_lastJumpState, 0);
     goal += vector.forward * kReverseJumpOffset;
     Go(goal, 0, 1, 1, -1);

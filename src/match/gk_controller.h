@@ -19,6 +19,10 @@ class GkController : public BasePlayerController {
     static GkController* current;
     static void SetCurrent(GkController* controller);
 
+    // Dives at the ball and wrong-way dives, over the keeper's life (a match).
+    int dives = 0;
+    int wrongWayDives = 0;
+
     void ResetState(const glm::vec2& startPosition);
     void SadnessAnim();
     void EnjoyAnim();

@@ -26,59 +26,71 @@ class FieldZones : public body_test::SceneLoop {
     void TearDown() override { RobotCam::camZone = nullptr; }
 };
 
-struct MouthCase {
+struct SpotCase {
     glm::vec2 point;
-    const Area2D* third;  // null: outside the mouth
+    const Area2D* third;  // the keeper's third it lies in; null: none
+    bool goal;            // behind the line, between the posts
 };
 
-class Mouth : public FieldZones, public ::testing::WithParamInterface<MouthCase> {};
+class Spot : public FieldZones, public ::testing::WithParamInterface<SpotCase> {};
 
-TEST_P(Mouth, EachPointLandsInExactlyItsThird) {
-    const MouthCase& c = GetParam();
-    const Area2D* thirds[] = {&Area::goalLeft, &Area::goalMiddle, &Area::goalRight};
-    EXPECT_EQ(Area::goal.In(c.point), c.third != nullptr);
-    for (const Area2D* third : thirds)
+TEST_P(Spot, EachPointLandsInExactlyItsZone) {
+    const SpotCase& c = GetParam();
+    EXPECT_EQ(Area::goal.In(c.point), c.goal);
+    for (const Area2D* third : {&Area::goalLeft, &Area::goalMiddle, &Area::goalRight})
         EXPECT_EQ(third->In(c.point), third == c.third) << third->name;
 }
 
-// Across the mouth on the line, mid-net and at the back, with the thirds' shared edges; then
-// just past the posts, in front of the line and behind the net.
+// The thirds lie in front of the line, where the keeper's line meets a shot (54.4 at home,
+// 54.7 on a penalty): across the mouth with their shared edges, then past the posts, too far
+// out and behind the line. The goal lies behind the line: on it, mid-net, at the back, past
+// the posts and behind the net.
 INSTANTIATE_TEST_SUITE_P(
-    FieldZones, Mouth,
-    ::testing::Values(
-        MouthCase{{55, -3.75f}, &Area::goalLeft}, MouthCase{{55.5f, -3.7f}, &Area::goalLeft},
-        MouthCase{{56, -2}, &Area::goalLeft}, MouthCase{{56.9f, -1.26f}, &Area::goalLeft},
-        MouthCase{{56, -1.25f}, &Area::goalMiddle}, MouthCase{{55, 0}, &Area::goalMiddle},
-        MouthCase{{56.9f, 1.24f}, &Area::goalMiddle}, MouthCase{{56, 1.25f}, &Area::goalRight},
-        MouthCase{{55.5f, 3}, &Area::goalRight}, MouthCase{{56.9f, 3.74f}, &Area::goalRight},
-        MouthCase{{56, -3.8f}, nullptr}, MouthCase{{56, 3.75f}, nullptr},
-        MouthCase{{56, 3.8f}, nullptr}, MouthCase{{54.9f, 0}, nullptr},
-        MouthCase{{54.9f, -2}, nullptr}, MouthCase{{57.1f, 0}, nullptr},
-        MouthCase{{60, 2}, nullptr}));
+    FieldZones, Spot,
+    ::testing::Values(SpotCase{{54.7f, -3.75f}, &Area::goalLeft, false},
+                      SpotCase{{54.4f, -3.7f}, &Area::goalLeft, false},
+                      SpotCase{{53.1f, -2}, &Area::goalLeft, false},
+                      SpotCase{{54.7f, -1.26f}, &Area::goalLeft, false},
+                      SpotCase{{54.7f, -1.25f}, &Area::goalMiddle, false},
+                      SpotCase{{54.4f, 0}, &Area::goalMiddle, false},
+                      SpotCase{{54.9f, 1.24f}, &Area::goalMiddle, false},
+                      SpotCase{{54.7f, 1.25f}, &Area::goalRight, false},
+                      SpotCase{{54.4f, 3}, &Area::goalRight, false},
+                      SpotCase{{54.7f, 3.74f}, &Area::goalRight, false},
+                      SpotCase{{54.7f, -3.8f}, nullptr, false},
+                      SpotCase{{54.7f, 3.75f}, nullptr, false},
+                      SpotCase{{52.9f, 0}, nullptr, false}, SpotCase{{44, 0}, nullptr, false},
+                      SpotCase{{55, 0}, nullptr, true}, SpotCase{{55.5f, -3.7f}, nullptr, true},
+                      SpotCase{{56, 2}, nullptr, true}, SpotCase{{56.9f, 3.74f}, nullptr, true},
+                      SpotCase{{56, -3.8f}, nullptr, false}, SpotCase{{56, 3.75f}, nullptr, false},
+                      SpotCase{{57.1f, 0}, nullptr, false}, SpotCase{{60, 2}, nullptr, false}));
 
 TEST_F(FieldZones, TheMouthStandsOnTheGoalsLandmarks) {
     const Goal goal;
-    const auto [low, high] =
-        std::minmax_element(Area::goal.points.begin(), Area::goal.points.end(),
-                            [](glm::vec2 a, glm::vec2 b) { return a.y < b.y; });
-    EXPECT_FLOAT_EQ(low->y, goal.left.y);
-    EXPECT_FLOAT_EQ(high->y, goal.right.y);
+    for (const Area2D* zone : {&Area::goal, &Area::goalLeft, &Area::goalMiddle, &Area::goalRight}) {
+        for (glm::vec2 p : zone->points) {
+            EXPECT_GE(p.y, goal.left.y) << zone->name;
+            EXPECT_LE(p.y, goal.right.y) << zone->name;
+        }
+    }
     for (glm::vec2 p : Area::goal.points) EXPECT_GE(p.x, goal.center.x);
     EXPECT_TRUE(Area::goal.In(goal.center));
     EXPECT_FALSE(Area::goal.In(goal.gkPoint));
+    EXPECT_TRUE(Area::goalMiddle.In(goal.gkPoint));
 }
 
-TEST_F(FieldZones, TheGameAreaHoldsThePitchAndEndsAtTheGoalLine) {
+TEST_F(FieldZones, TheGameAreaIsThePitchUpToItsLines) {
     for (glm::vec2 in : {glm::vec2{0, 0},
-                         {-54, -34},
-                         {-54, 34},
-                         {54.9f, -34},
-                         {54.9f, 34},
+                         {-54.9f, -33.9f},
+                         {-54.9f, 33.9f},
+                         {54.9f, -33.9f},
+                         {54.9f, 33.9f},
                          {44, 0},
                          {54.4f, 0},
                          {30, 12}})
         EXPECT_TRUE(Area::game.In(in)) << in.x << ", " << in.y;
-    for (glm::vec2 out : {glm::vec2{55, 0}, {55.1f, 0}, {56, -2}, {60, 20}, {0, 40}, {-60, 0}})
+    for (glm::vec2 out :
+         {glm::vec2{55, 0}, {55.1f, 0}, {56, -2}, {60, 20}, {30, 34.1f}, {30, -34.1f}, {-55.1f, 0}})
         EXPECT_FALSE(Area::game.In(out)) << out.x << ", " << out.y;
 }
 

@@ -1,6 +1,6 @@
-// The goalkeeper on the real loop, physics and animator: where it expects the ball, how it
-// steps and dives, the penalty the user defends, the slow keeper, catching and parrying, the
-// save credit, and a real shot into the corner.
+// The goalkeeper on the real loop, physics and animator, among the shipped scene points and
+// zones: where it expects the ball, how it steps and dives, the penalty the user defends, the
+// slow keeper, catching and parrying, the save credit, and a real shot into the corner.
 
 #include "match/gk_controller.h"
 
@@ -32,6 +32,9 @@
 #include "match/geom.h"
 #include "match/goal.h"
 #include "match/match_hud.h"
+#include "match/scene_points.h"
+#include "modes/freekick/rival_aim.h"
+#include "modes/freekick/set_piece_layout.h"
 
 namespace {
 
@@ -46,13 +49,6 @@ class FakeHud : public MatchHud {
     void AddScore(ScoreType type) override { defensive += type == ScoreType::defensive; }
 };
 
-// A third of the goal mouth, across the keeper's line.
-Area2D Third(float zMin, float zMax) {
-    Area2D area;
-    area.points = {{53, zMin}, {57, zMin}, {57, zMax}, {53, zMax}};
-    return area;
-}
-
 PlayerPtr InGoal(MainPos position) {
     auto player = std::make_shared<Player>();
     player->data = std::make_shared<DataPlayer>();
@@ -60,8 +56,8 @@ PlayerPtr InGoal(MainPos position) {
     return player;
 }
 
-// Five points on a straight line from the spot that passes the keeper's line (x = 54.4) with
-// the ball's centre one radius above the crossing point.
+// Five points on a straight line from the spot that passes the crossing point's line with the
+// ball's centre one radius above it.
 ShootoutInfo PathThrough(const glm::vec3& crossing, float speed = 20) {
     const glm::vec3 centre = crossing + glm::vec3(0, Ball::radius, 0);
     const glm::vec3 end = kSpot + (centre - kSpot) * 1.1f;
@@ -93,15 +89,14 @@ class KeeperTest : public ::testing::Test {
         Settings::current = std::make_shared<Settings>();
         Game::mode = GameMode::freeKick;
         MatchHud::current = &hud;
-        Area::goalLeft = Third(-3.75f, -1.25f);
-        Area::goalMiddle = Third(-1.25f, 1.25f);
-        Area::goalRight = Third(1.25f, 3.75f);
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         engine::Scenes::Register(name, [this](engine::Scene& s) {
             s.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
                 engine::BallPhysics().grass;
             game = s.CreateObject("game")->AddComponent<Game>();
             goal = s.CreateObject("goal")->AddComponent<Goal>();
+            ASSERT_FALSE(LoadScenePoints(s).empty());
+            AddArea(s);
             ball = Ball::Create(s, 1, true);
             engine::Object* body = Players::CreateFootballer(s, "keeper", Players::Role::Keeper);
             ASSERT_NE(body, nullptr);
@@ -118,7 +113,9 @@ class KeeperTest : public ::testing::Test {
 
     void TearDown() override {
         MatchHud::current = nullptr;
-        for (Area2D* area : {&Area::goalLeft, &Area::goalMiddle, &Area::goalRight}) *area = {};
+        for (Area2D* area : {&Area::game, &Area::cam, &Area::goal, &Area::goalLeft,
+                             &Area::goalMiddle, &Area::goalRight})
+            *area = {};
         Game::mode = GameMode::none;
     }
 
@@ -130,9 +127,17 @@ class KeeperTest : public ::testing::Test {
     void Reset() {
         game->state = ShotState::begin;
         ball->ResetState(Geom::V2(kSpot));
-        gk->ResetState(kHome);
+        gk->ResetState(Game::mode == GameMode::penalty ? PenaltyKeeper() : kHome);
         RunFrames(1);
     }
+
+    // Where the match puts the keeper for a penalty.
+    glm::vec2 PenaltyKeeper() const {
+        return SetPieceLayout::KeeperPenaltySpot({goal->center, goal->left, goal->right},
+                                                 goal->direction);
+    }
+    // A point on the line the penalty keeper guards.
+    glm::vec3 OnPenaltyLine(float height, float z) const { return {PenaltyKeeper().x, height, z}; }
 
     // As the match does it: the keeper hears of the shot, then the ball is struck.
     void Shoot(const ShootoutInfo& info) {
@@ -351,7 +356,7 @@ TEST_F(KeeperTest, EveryStateOfTheContractIsInTheAnimator) {
 
 TEST_F(KeeperTest, OnAPenaltyTheKeeperSetsItselfJustBeforeTheKick) {
     Reset(GameMode::penalty, Shooter::pc);
-    gk->Run(PathThrough({54.4f, 1, 2}));
+    gk->Run(PathThrough(OnPenaltyLine(1, 2)));
     RunFrames(35);  // 0.7 s
     EXPECT_FALSE(gk->AnimGetBool("hazir"));
     RunFrames(10);
@@ -361,24 +366,85 @@ TEST_F(KeeperTest, OnAPenaltyTheKeeperSetsItselfJustBeforeTheKick) {
 
     // A new shot before the stance came: the old one does not set the keeper mid-shot.
     Reset(GameMode::penalty, Shooter::pc);
-    gk->Run(PathThrough({54.4f, 1, 2}));
+    gk->Run(PathThrough(OnPenaltyLine(1, 2)));
     RunFrames(20);
     Reset(GameMode::freeKick, Shooter::pc);
     RunFrames(40);
     EXPECT_FALSE(gk->AnimGetBool("hazir"));
 }
 
-TEST_F(KeeperTest, WithNoSideChosenTheUserKeeperMeetsOnlyMiddleShots) {
+TEST_F(KeeperTest, EveryComputerPenaltyOnTargetCrossesTheKeepersLineInTheThirdAimedAt) {
+    Reset(GameMode::penalty, Shooter::pc);
+    const SetPieceLayout::GoalPosts posts{goal->center, goal->left, goal->right};
+    // b tenths from the centre: up to 3.7 m is inside the post; up to 1.2 m is the middle.
+    for (const bool toLeft : {true, false}) {
+        for (int b = 1; b <= 37; ++b) {
+            for (const int c : {2, 12, 24}) {
+                const glm::vec3 end = RivalAim::PenaltyEnd(posts, {toLeft, b, c});
+                gk->Run(game->CreateShootoutInfo(BezierInfo{}, kSpot, end, 22));
+                const Area2D* aimed = b <= 12  ? &Area::goalMiddle
+                                      : toLeft ? &Area::goalLeft
+                                               : &Area::goalRight;
+                for (const Area2D* third : {&Area::goalLeft, &Area::goalMiddle, &Area::goalRight})
+                    EXPECT_EQ(third->In(gk->shotTarget()), third == aimed)
+                        << third->name << ": aim " << end.z << " crossing " << gk->shotTarget().z;
+            }
+        }
+    }
+}
+
+TEST_F(KeeperTest, TheUserKeeperOnAPenaltyGoesWhereTheChosenSideSends) {
+    enum class Does { meets, waits, divesToChosenPost };
     struct Case {
-        glm::vec3 crossing;
-        bool reacts;
+        const char* what;
+        const Area2D* chosen;
+        float z;  // where the shot crosses the keeper's line
+        Does does;
     };
-    for (const Case& c : {Case{{54.4f, 0.8f, 0.5f}, true}, Case{{54.4f, 0.8f, -3}, false},
-                          Case{{54.4f, 0.8f, 3}, false}}) {
-        Reset(GameMode::penalty, Shooter::pc);
-        Shoot(PathThrough(c.crossing));
-        EXPECT_EQ(RunUntilAction(50) > 0, c.reacts) << c.crossing.z;
-        if (!c.reacts) ExpectNear(gk->position2d(), kHome, "waits");
+    for (const Case& c : {
+             Case{"no side, middle shot", nullptr, 0.6f, Does::meets},
+             Case{"no side, left shot", nullptr, -2.4f, Does::waits},
+             Case{"no side, right shot", nullptr, 2.4f, Does::waits},
+             Case{"left chosen, left shot", &Area::goalLeft, -2.4f, Does::meets},
+             Case{"right chosen, right shot", &Area::goalRight, 2.4f, Does::meets},
+             Case{"right chosen, left shot", &Area::goalRight, -2.4f, Does::divesToChosenPost},
+             Case{"left chosen, middle shot", &Area::goalLeft, 0.6f, Does::divesToChosenPost},
+         }) {
+        // Quick and slow keepers alike.
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            Geom::Seed(seed);
+            const std::string what = std::string(c.what) + ", seed " + std::to_string(seed);
+            Reset(GameMode::penalty, Shooter::pc);
+            gk->SelectArea(c.chosen);
+            gk->dives = gk->wrongWayDives = 0;
+            Shoot(PathThrough(OnPenaltyLine(0.7f, c.z), 22));
+            RunFrames(60);
+            const float z = gk->position2d().y;
+            EXPECT_EQ(gk->dives, c.does == Does::meets ? 1 : 0) << what << ": counted";
+            EXPECT_EQ(gk->wrongWayDives, c.does == Does::divesToChosenPost ? 1 : 0)
+                << what << ": counted";
+            switch (c.does) {
+                case Does::meets:
+                    EXPECT_EQ(gk->action(), GkAction::attack) << what;
+                    EXPECT_GT(z * c.z, 0) << what << ": toward the ball";
+                    // A slow keeper may come short of a shot 2.4 m out.
+                    if (!gk->lowPerformance()) {
+                        EXPECT_TRUE(ball->playerCollision || gk->ballControlOk())
+                            << what << ": gets to it";
+                    }
+                    break;
+                case Does::waits:
+                    EXPECT_EQ(gk->action(), GkAction::none) << what;
+                    ExpectNear(gk->position2d(), PenaltyKeeper(), what);
+                    break;
+                case Does::divesToChosenPost: {
+                    EXPECT_EQ(gk->action(), GkAction::attack) << what;
+                    const float post = c.chosen == &Area::goalLeft ? goal->left.y : goal->right.y;
+                    EXPECT_GT(z * post, 0) << what << ": toward the chosen post";
+                    break;
+                }
+            }
+        }
     }
 }
 
@@ -388,14 +454,13 @@ TEST_F(KeeperTest, TheWrongSideChosenDivesOneOrTwoMetresTowardThatPost) {
         Geom::Seed(seed);
         Reset(GameMode::penalty, Shooter::pc);
         gk->SelectArea(&Area::goalLeft);
-        Shoot(PathThrough({54.4f, 0.5f, 3}));
+        Shoot(PathThrough(OnPenaltyLine(0.5f, 3)));
         RunFrames(1);
         ASSERT_EQ(gk->action(), GkAction::attack);
         const std::string& state = gk->lastJumpState();
         const bool oneMetre = state == "k_top_al_sol_yer";
         EXPECT_TRUE(oneMetre || state == "k_ziplama_sol_3_1") << state;
-        const glm::vec2 post = goal->left;
-        const glm::vec2 dive = Geom::MovePoint(kHome, post, oneMetre ? 1.0f : 2.0f);
+        const glm::vec2 dive = Geom::MovePoint(PenaltyKeeper(), goal->left, oneMetre ? 1.0f : 2.0f);
         ExpectNear(gk->goPoint(), dive + glm::vec2(-0.5f, 0), state);
         lengths.insert(oneMetre ? 1 : 2);
     }
@@ -403,23 +468,12 @@ TEST_F(KeeperTest, TheWrongSideChosenDivesOneOrTwoMetresTowardThatPost) {
     EXPECT_GE(hud.hidden, 1) << "the side controls go once the keeper commits";
 }
 
-TEST_F(KeeperTest, TheRightSideChosenMeetsTheShotThere) {
-    Reset(GameMode::penalty, Shooter::pc);
-    gk->SelectArea(&Area::goalRight);
-    Shoot(PathThrough({54.4f, 0.6f, 2.5f}));
-    RunFrames(50);
-    EXPECT_EQ(gk->action(), GkAction::attack);
-    EXPECT_NE(gk->lastJumpState().find("sag"), std::string::npos) << gk->lastJumpState();
-    // Even a slow keeper's shorter dive gets well across.
-    EXPECT_GT(gk->position2d().y, 1.2f);
-}
-
 TEST_F(KeeperTest, AReverseJumpOnTheUsersPenaltyGoesAwayFromTheBall) {
     bool seen = false;
     for (uint32_t seed = 1; seed < 60 && !seen; ++seed) {
         Geom::Seed(seed);
         Reset(GameMode::penalty, Shooter::human);
-        Shoot(PathThrough({54.4f, 1.5f, 2}));
+        Shoot(PathThrough(OnPenaltyLine(1.5f, 2)));
         if (!gk->reverseJump()) continue;
         seen = true;
         EXPECT_FALSE(gk->lowPerformance()) << "a wrong-way dive is at full speed";
@@ -623,7 +677,7 @@ TEST_F(KeeperTest, ASaveIsCreditedASecondAfterTheFirstTouchUnlessAGoalCameFirst)
 TEST_F(KeeperTest, AShotIntoTheCornerFromTheSpotMakesTheKeeperDiveRight) {
     Reset(GameMode::penalty, Shooter::pc);
     gk->SelectArea(&Area::goalRight);
-    Shoot(PathThrough({54.4f, 0.9f, 3.2f}, 22));
+    Shoot(PathThrough(OnPenaltyLine(0.9f, 3.2f), 22));
     float highestFeet = 0;
     for (int frame = 0; frame < 75; ++frame) {
         RunFrames(1);

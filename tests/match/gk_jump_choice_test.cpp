@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "match/goal.h"
+
 namespace {
 
 using GkChoice::CatchHand;
@@ -101,7 +103,7 @@ TEST(GkChoice, ProfilesReachLessAndReactLateWhenSlow) {
 }
 
 TEST(GkChoice, OnlyLowNearBallsAreDivedAt) {
-    const glm::vec2 center{55, 0};
+    const glm::vec2 center = Goal().center;
     EXPECT_TRUE(GkChoice::InJumpRange(3.9f, center, {55, 4.2f}));
     EXPECT_FALSE(GkChoice::InJumpRange(4.0f, center, {55, 1}));
     EXPECT_FALSE(GkChoice::InJumpRange(1.0f, center, {55, 4.25f}));
@@ -127,8 +129,9 @@ TEST(GkChoice, JumpsWhenTheBallArrivesOrFeetCannotGetThere) {
 }
 
 TEST(GkChoice, StepTargetByDistanceFromTheGoalCentre) {
-    const glm::vec2 center{55, 0};
-    const glm::vec2 keeper{54.4f, 0};
+    const Goal goal;
+    const glm::vec2 center = goal.center;
+    const glm::vec2 keeper = goal.gkPoint;
     struct Case {
         glm::vec2 target;
         glm::vec2 step;

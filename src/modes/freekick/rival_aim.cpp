@@ -6,6 +6,12 @@
 
 namespace RivalAim {
 
+namespace {
+
+constexpr float kCorridorWidth = 2;
+
+}  // namespace
+
 float DrawShotSpeed(float maxShotSpeed) {
     const int top = int(std::floor(maxShotSpeed));
     return float(Geom::Randomize(top - 3, top + 1));
@@ -69,6 +75,11 @@ DribbleTargets DribbleEnds(glm::vec2 ball, const SetPieceLayout::GoalPosts& goal
     const float height = draw.b / 10.0f;
     return {Geom::V3(Geom::MovePoint(nearPost, farPost, inward), height),
             Geom::V3(Geom::MovePoint(farPost, nearPost, inward), height)};
+}
+
+bool NearCornerOpen(glm::vec2 ball, glm::vec2 defender, const SetPieceLayout::GoalPosts& goal) {
+    return !Geom::PointInRegion(defender, ball, SetPieceLayout::NearPost(ball, goal),
+                                kCorridorWidth);
 }
 
 }  // namespace RivalAim

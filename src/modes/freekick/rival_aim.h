@@ -61,5 +61,9 @@ struct DribbleTargets {
     glm::vec3 farCorner{0};
 };
 DribbleTargets DribbleEnds(glm::vec2 ball, const SetPieceLayout::GoalPosts& goal, DribbleDraw draw);
+// The defender keeps out of the 2 m wide corridor from the ball to the near post. The corner
+// is judged, not the aim drawn for it: judging each draw would pass the ones that go wide of
+// the post, since they run farther from a defender shadowing the ball.
+bool NearCornerOpen(glm::vec2 ball, glm::vec2 defender, const SetPieceLayout::GoalPosts& goal);
 
 }  // namespace RivalAim

@@ -21,7 +21,6 @@ constexpr float kTargetStep = 2.5f;
 constexpr float kRoomAhead = 2;
 constexpr float kTurnLookAhead = 3;
 constexpr float kLastSeconds = 2;
-constexpr float kCorridorWidth = 2;
 
 GameLevel Level() {
     return Settings::current ? Settings::current->gameLevel : GameLevel::hard;
@@ -107,8 +106,7 @@ bool Game1::RivalShooting(bool onlyNearCorner) {
         RivalAim::DribbleEnds(from, goalPosts(), RivalAim::DrawDribble(Level()));
     const PlayerController* defender = defencePlayers.empty() ? nullptr : defencePlayers.front();
     const bool blocked =
-        defender && Geom::PointInRegion(defender->position2d(), from, Geom::V2(targets.nearCorner),
-                                        kCorridorWidth);
+        defender && !RivalAim::NearCornerOpen(from, defender->position2d(), goalPosts());
     if (blocked && onlyNearCorner) return false;
     MakeRivalShot(blocked ? targets.farCorner : targets.nearCorner);
     return true;

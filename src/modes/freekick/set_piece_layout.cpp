@@ -28,6 +28,10 @@ Wall BuildWall(glm::vec2 ball, const GoalPosts& goal, const VectorData& shooter)
     return wall;
 }
 
+glm::vec2 KeeperPenaltySpot(const GoalPosts& goal, glm::vec2 goalDirection) {
+    return goal.center + goalDirection * 0.3f;
+}
+
 glm::vec2 KeeperFreeKickSpot(glm::vec2 ball, const GoalPosts& goal, const VectorData& keeper) {
     const glm::vec2 farHalf = (goal.center + FarPost(ball, goal)) * 0.5f;
     const glm::vec2 side = NearerLeftPost(ball, goal) ? keeper.left : keeper.right;

@@ -39,6 +39,9 @@ struct Wall {
 // Three men 9.25 m from the ball on the line to the middle of the near half of the goal.
 Wall BuildWall(glm::vec2 ball, const GoalPosts& goal, const VectorData& shooter);
 
+// In the middle of the goal, 0.3 m off its line.
+glm::vec2 KeeperPenaltySpot(const GoalPosts& goal, glm::vec2 goalDirection);
+
 // Between the goal's centre and the far post, 0.6 m out toward the ball, a quarter metre
 // toward the ball's side.
 glm::vec2 KeeperFreeKickSpot(glm::vec2 ball, const GoalPosts& goal, const VectorData& keeper);

@@ -54,7 +54,7 @@ void Game1::PrepareGkPosition() {
     const glm::vec2 out = goal() ? goal()->direction : glm::vec2(-1, 0);
     glm::vec2 spot(0);
     if (mode == GameMode::penalty)
-        spot = posts.center + out * 0.3f;
+        spot = SetPieceLayout::KeeperPenaltySpot(posts, out);
     else if (mode == GameMode::dribbling)
         spot = posts.center + out * 0.6f;
     else if (mode == GameMode::freeKick && ball())

@@ -128,6 +128,26 @@ TEST_F(RivalAimTest, ADribbleShotAimsInsideOrOutsideEachPost) {
     EXPECT_NEAR(central.farCorner.z, -3.75f + 0.5f, 1e-4f);
 }
 
+TEST_F(RivalAimTest, TheNearCornerIsOpenWhenTheDefenderStandsAMetreClearOfTheLineToThePost) {
+    struct Case {
+        glm::vec2 ball, defender;
+        bool open;
+        const char* what;
+    };
+    // From (40, 5) the line to the right post passes x = 47 at z = 4.42.
+    for (const Case& c : {
+             Case{{40, 5}, {47, 4.4f}, false, "on the line"},
+             Case{{40, 5}, {47, 3.6f}, false, "0.8 m off it"},
+             Case{{40, 5}, {47, 3.3f}, true, "1.1 m off it"},
+             Case{{40, 5}, {47, 5.5f}, true, "1.1 m off on the outside"},
+             Case{{40, 5}, {38, 5}, true, "behind the ball"},
+             Case{{40, -5}, {47, -4.4f}, false, "on the line to the left post"},
+             Case{{40, -5}, {47, 4.4f}, true, "guarding the other post"},
+         }) {
+        EXPECT_EQ(RivalAim::NearCornerOpen(c.ball, c.defender, goal), c.open) << c.what;
+    }
+}
+
 TEST_F(RivalAimTest, ShotSpeedsComeFromTheFourWholeValuesBelowTheTop) {
     for (const float top : {25.0f, 30.0f}) {
         Span speeds;
