@@ -165,8 +165,9 @@ void Menu_Oyun::CreatePlayers(Team& team, const std::vector<PlayerPtr>& players)
         engine::Object* body = scene.Instantiate(*playerObj);
         if (i == 0) {
             auto* keeper = body->AddComponent<GkController>();
-            keeper->Setup(&team, players[i], gkAC);
+            // Setup dresses a body by whether it is its team's keeper.
             team.gkPlayer = keeper;
+            keeper->Setup(&team, players[i], gkAC);
         } else {
             auto* shooter = body->AddComponent<PlayerController>();
             shooter->Setup(&team, players[i], pAC);

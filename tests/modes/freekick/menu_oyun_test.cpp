@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "content/players/dress_player.h"
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/resources.h"
 #include "hud_fixture.h"
 #include "match/area.h"
 #include "match/gk_controller.h"
@@ -114,6 +117,34 @@ TEST_F(HudTest, CreateTeamsSeatsTheUserOnHisSideKeeperFirstThenFiveShooters) {
         }
     }
     EXPECT_NE(hud->gkAC, hud->pAC);
+}
+
+TEST_F(HudTest, KeepersWearTheirJerseyAndGlovesFieldPlayersTheTeamsKit) {
+    const engine::TextureRef plain = engine::resources::LoadTexture(Players::kPlainKitTexture);
+    for (const Team* team : {Game::homeTeam.get(), Game::awayTeam.get()}) {
+        SCOPED_TRACE(team->data->ad);
+        const bool home = team == Game::homeTeam.get();
+        const GkController* keeper = team->gkPlayer;
+        ASSERT_NE(keeper, nullptr);
+        EXPECT_TRUE(keeper->isGkPlayer());
+        EXPECT_EQ(keeper->transform().localScale(), glm::vec3(1));
+        const engine::Material* jersey = keeper->GetMat("uniform");
+        ASSERT_NE(jersey, nullptr);
+        EXPECT_EQ(jersey->mainTexture, plain);
+        EXPECT_TRUE(jersey->color == Players::KeeperJerseyColor(home, true) ||
+                    jersey->color == Players::KeeperJerseyColor(home, false));
+        EXPECT_EQ(keeper->GetMat("hand")->color, Players::kGloveColor);
+
+        const engine::TextureRef kit = team->data->activeUniform == 1
+                                           ? team->data->uniform1Texture()
+                                           : team->data->uniform2Texture();
+        for (const PlayerController* shooter : team->players) {
+            EXPECT_FALSE(shooter->isGkPlayer());
+            EXPECT_EQ(shooter->transform().localScale(), glm::vec3(0.9f));
+            EXPECT_EQ(shooter->GetMat("uniform")->mainTexture, kit);
+            EXPECT_EQ(shooter->GetMat("hand")->color, shooter->GetMat("skin")->color);
+        }
+    }
 }
 
 TEST_F(HudTest, ScoreBoardLightsEachShooterAndLeavesThemInSuddenDeath) {
