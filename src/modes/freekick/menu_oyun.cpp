@@ -1,11 +1,13 @@
 #include "modes/freekick/menu_oyun.h"
 
 #include <string>
+#include <utility>
 
 #include "data/squads.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
@@ -106,8 +108,16 @@ void Menu_Oyun::OnDestroy() {
 void Menu_Oyun::OnStart() {
     Show();
     AddClick(btn_pause, [this](const PointerEvent&) { Pause_Click(); });
-    AddEnter(btn_LControl, [this](const PointerEvent&) { LButton_Click(); });
-    AddEnter(btn_RControl, [this](const PointerEvent&) { RButton_Click(); });
+    // A finger or a held button that slides onto a control defends, and so does a press that
+    // starts on it; a mouse merely passing over does not.
+    const std::pair<Control*, void (Menu_Oyun::*)()> controls[] = {
+        {btn_LControl, &Menu_Oyun::LButton_Click}, {btn_RControl, &Menu_Oyun::RButton_Click}};
+    for (const auto& [control, click] : controls) {
+        AddDown(control, [this, click](const PointerEvent&) { (this->*click)(); });
+        AddEnter(control, [this, click](const PointerEvent&) {
+            if (engine::Input::GetPointer() && !engine::Input::GetPointerDown()) (this->*click)();
+        });
+    }
     for (Control* hidden : {totalXP, gainXP, img_infoText, btn_LControl, btn_RControl,
                             pnl_scoreBoard, pnl_player1, pnl_player2, pnl_timer, btn_pause}) {
         SetVisible(hidden, false);

@@ -335,25 +335,64 @@ TEST_F(HudTest, ExtraTimeBannerFadesInHoldsAndOutOverABlinkingGoal) {
     EXPECT_FALSE(banner->visible);
 }
 
-TEST_F(HudTest, PenaltyPressChoosesTheKeepersSideAndHidesTheControls) {
+TEST_F(HudTest, APressOrAHeldSlideChoosesTheKeepersSideAPassingMouseDoesNot) {
     StartMatch(GameMode::penalty);
+    enum class Gesture { pass, rest, tap, pressWhereResting, slideHeld };
     struct Case {
-        Control* press;
-        const Area2D* side;
+        const char* what;
+        Gesture gesture;
+        bool chooses;
     };
-    for (const Case& c :
-         {Case{hud->btn_LControl, &Area::goalLeft}, Case{hud->btn_RControl, &Area::goalRight}}) {
-        GkController::SetCurrent(Game::myTeam->gkPlayer);
-        hud->ShowControls(true);
-        RunFor(2);
-        EXPECT_TRUE(hud->btn_LControl->visible);
-        EXPECT_TRUE(hud->btn_RControl->visible);
-        EXPECT_FLOAT_EQ(hud->btn_LControl->alpha, 0.8f);
-        Enter(c.press);
-        EXPECT_FALSE(hud->btn_LControl->visible);
-        EXPECT_FALSE(hud->btn_RControl->visible);
-        EXPECT_EQ(Game::myTeam->gkPlayer->selectedArea(), c.side);
-        MoveTo({640, 400});
+    const Case cases[] = {
+        {"a mouse passing over", Gesture::pass, false},
+        {"a mouse resting on it", Gesture::rest, false},
+        {"a tap on it", Gesture::tap, true},
+        {"a press where the mouse rests", Gesture::pressWhereResting, true},
+        {"a finger sliding onto it", Gesture::slideHeld, true},
+    };
+    const glm::vec2 away{640, 400};
+    for (const Case& c : cases) {
+        for (const auto& [press, side] : {std::pair{hud->btn_LControl, &Area::goalLeft},
+                                          std::pair{hud->btn_RControl, &Area::goalRight}}) {
+            SCOPED_TRACE(std::string(c.what) + (press == hud->btn_LControl ? " left" : " right"));
+            MoveTo(away);
+            GkController* keeper = Game::myTeam->gkPlayer;
+            keeper->SelectArea(nullptr);
+            GkController::SetCurrent(keeper);
+            hud->ShowControls(true);
+            RunFor(2);
+            ASSERT_TRUE(press->visible);
+            const glm::vec2 on = CentreOf(press);
+            const int64_t next = engine::Time::frameCount() + 1;
+            switch (c.gesture) {
+                case Gesture::pass:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 1, engine::InputEvent::PointerMove(away));
+                    break;
+                case Gesture::rest:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    break;
+                case Gesture::tap:
+                    test_support::QueueTap(input, stage, *press);
+                    break;
+                case Gesture::pressWhereResting:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 5, engine::InputEvent::PointerDown(on));
+                    input.AtFrame(next + 6, engine::InputEvent::PointerUp(on));
+                    break;
+                case Gesture::slideHeld:
+                    input.AtFrame(next, engine::InputEvent::PointerDown(away));
+                    input.AtFrame(next + 1, engine::InputEvent::PointerMove((away + on) * 0.5f));
+                    input.AtFrame(next + 2, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 3, engine::InputEvent::PointerUp(on));
+                    break;
+            }
+            RunFor(0.3f);
+            EXPECT_EQ(keeper->selectedArea(), c.chooses ? side : nullptr);
+            EXPECT_EQ(hud->btn_LControl->visible, !c.chooses) << "the controls go once chosen";
+            EXPECT_EQ(hud->btn_RControl->visible, !c.chooses);
+            hud->ShowControls(false);
+        }
     }
 }
 
