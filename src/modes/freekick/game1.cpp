@@ -105,8 +105,8 @@ void Game1::Update() {
             c->SetLookTarget((b->position2d() + goal()->center) * 0.5f);
     }
 
-    // Developer shortcuts of the desktop build.
-    if (!App::isPC()) return;
+    // Developer shortcuts, only in a run started with --dev.
+    if (!App::developerKeys()) return;
     if (engine::Input::GetKeyDown(engine::Key::R)) ResetStates();
     if (engine::Input::GetKeyDown(engine::Key::S)) StartRivalShot();
     if (engine::Input::GetKeyDown(engine::Key::X)) DoGameEnd();

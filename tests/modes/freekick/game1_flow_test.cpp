@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/app.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input.h"
 #include "engine/render/line_renderer.h"
+#include "engine/time.h"
 #include "match/ball.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
@@ -138,6 +141,33 @@ TEST_F(MatchFlow, ADribbleLeavingTheAreaForfeitsTheTurnOnlyOnceTheBallWasTouched
     EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
     EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
     EXPECT_FALSE(AreaIsRed(*game)) << "the next turn's area";
+}
+
+TEST_F(MatchFlow, DeveloperKeysWorkOnlyInARunStartedWithTheDevFlag) {
+    StartMatch(GameMode::penalty);
+    auto press = [this](engine::Key key) {
+        const int64_t frame = engine::Time::frameCount() + 1;
+        input.AtFrame(frame, engine::InputEvent::KeyDown(key));
+        input.AtFrame(frame + 1, engine::InputEvent::KeyUp(key));
+        RunFor(0.1f);
+    };
+    ASSERT_FALSE(App::developerKeys()) << "a player's game";
+    const PlayerController* shooter = PlayerController::current;
+    for (const engine::Key key : {engine::Key::R, engine::Key::S, engine::Key::X}) {
+        SCOPED_TRACE(int(key));
+        press(key);
+        EXPECT_EQ(PlayerController::current, shooter) << "R would set the turn up again";
+        EXPECT_EQ(game->state, ShotState::none) << "S would shoot";
+        EXPECT_FALSE(game->isGameEnd) << "X would end the match";
+    }
+
+    App::SetDeveloperKeys(true);
+    press(engine::Key::S);
+    EXPECT_NE(game->state, ShotState::none);
+    press(engine::Key::X);
+    EXPECT_TRUE(game->isGameEnd);
+    EXPECT_TRUE(Menu_MacSonu::current->isVisible());
+    App::SetDeveloperKeys(false);
 }
 
 TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
