@@ -188,6 +188,7 @@ void Game1::ResetStates() {
     if (RobotCam::current) RobotCam::current->ResetState("start");
     if (menu()) {
         menu()->ShowControls(false);
+        menu()->ShowShotHint(shooter == Shooter::human);
         menu()->UpdateScoreBoard();
         menu()->UpdatePlayerPanels();
     }
@@ -260,6 +261,7 @@ void Game1::AreaLoop() {
             if (menu()) {
                 menu()->ShowGoal();
                 menu()->AddScore(ScoreType::offensive);
+                menu()->ShotHintLearned();
             }
             if (StadiumController::current) StadiumController::current->StartConfetti();
         }
@@ -280,7 +282,10 @@ void Game1::CancelShooting() {
     ResetInput();
     HideAllPointers();
     DoResetStates();
-    if (menu()) menu()->StopTimer();
+    if (menu()) {
+        menu()->StopTimer();
+        menu()->ShowShotHint(false);
+    }
 }
 
 void Game1::DoShowControls() {
@@ -301,7 +306,10 @@ void Game1::DoShooting(const ShootoutInfo& info) {
     state = ShotState::begin;
     HidePointer(Pointer::ball);
     HidePointer(Pointer::action);
-    if (menu()) menu()->StopTimer();
+    if (menu()) {
+        menu()->StopTimer();
+        menu()->ShowShotHint(false);
+    }
     if (GkController* gk = GkController::current) gk->Run(info);
 
     if (mode == GameMode::dribbling) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/settings.h"
 #include "data/squads.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
@@ -25,6 +26,7 @@
 #include "modes/freekick/menu_paused.h"
 #include "modes/freekick/score.h"
 #include "ui/framework/jq.h"
+#include "ui/framework/scene_pass.h"
 #include "ui/framework/text_case.h"
 
 Menu_Oyun* Menu_Oyun::current = nullptr;
@@ -97,6 +99,7 @@ void Menu_Oyun::OnAwake() {
     pnl_player1 = GetControl("pnl_player1");
     pnl_player2 = GetControl("pnl_player2");
     pnl_timer = GetControl("pnl_timer");
+    pnl_hint = GetControl("pnl_hint");
     Close();
 }
 
@@ -118,8 +121,9 @@ void Menu_Oyun::OnStart() {
             if (engine::Input::GetPointer() && !engine::Input::GetPointerDown()) (this->*click)();
         });
     }
-    for (Control* hidden : {totalXP, gainXP, img_infoText, btn_LControl, btn_RControl,
-                            pnl_scoreBoard, pnl_player1, pnl_player2, pnl_timer, btn_pause}) {
+    for (Control* hidden :
+         {totalXP, gainXP, img_infoText, btn_LControl, btn_RControl, pnl_scoreBoard, pnl_player1,
+          pnl_player2, pnl_timer, btn_pause, pnl_hint}) {
         SetVisible(hidden, false);
     }
 
@@ -379,6 +383,20 @@ void Menu_Oyun::ShowTotalXP(int value) {
     if (value > 0) PlaySound(clipScore);
 }
 
+void Menu_Oyun::ShowShotHint(bool userTurn) {
+    const Settings* settings = Settings::current.get();
+    SetVisible(pnl_hint, userTurn && settings && settings->show_shotTutorial);
+}
+
+void Menu_Oyun::ShotHintLearned() {
+    SetVisible(pnl_hint, false);
+    Settings* settings = Settings::current.get();
+    if (!settings || !settings->show_shotTutorial) return;
+    settings->show_shotTutorial = false;
+    if (Status saved = Settings::Save(); !saved.ok())
+        engine::log::Warning("settings could not be saved: " + saved.message());
+}
+
 void Menu_Oyun::PlaySound(const engine::AudioClipRef& clip) {
     auto* source = GetComponent<engine::AudioSource>();
     if (!source || !clip) return;
@@ -415,7 +433,8 @@ void Menu_Oyun::Update() {
         Pause_Click();
         return;
     }
-    if (_timerTime <= 0 || Game::isPause()) return;
+    // The turn's time runs from when the player can see the play, not under the cover.
+    if (_timerTime <= 0 || Game::isPause() || ScenePass::isCovering()) return;
     _timerTime -= engine::Time::deltaTime();
     SetText(_timerControl, std::to_string(static_cast<int>(_timerTime)));
     // Landing exactly on zero counts as run out too, or the turn would never end.
