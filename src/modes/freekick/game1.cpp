@@ -310,7 +310,10 @@ void Game1::DoShooting(const ShootoutInfo& info) {
         menu()->StopTimer();
         menu()->ShowShotHint(false);
     }
-    if (GkController* gk = GkController::current) gk->Run(info);
+    if (GkController* gk = GkController::current) {
+        gk->faced += 1;
+        gk->Run(info);
+    }
 
     if (mode == GameMode::dribbling) {
         Ball* b = ball();

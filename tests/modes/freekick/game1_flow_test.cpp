@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/app.h"
@@ -16,12 +17,15 @@
 #include "engine/render/line_renderer.h"
 #include "engine/time.h"
 #include "match/ball.h"
+#include "match/gk_controller.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
 #include "modes/freekick/menu_paused.h"
 #include "stadium/stadium_fixture.h"
+#include "ui/framework/grid_controller.h"
+#include "ui/framework/grid_row.h"
 #include "ui/framework/scene_pass.h"
 
 namespace stadium_test {
@@ -247,6 +251,21 @@ TEST_F(MatchFlow, ADribbleLeavingTheAreaForfeitsTheTurnOnlyOnceTheBallWasTouched
     EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
     EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
     EXPECT_FALSE(AreaIsRed(*game)) << "the next turn's area";
+}
+
+TEST_F(MatchFlow, TheEndScreenCountsAKeepersSavesOutOfTheShotsStruckAtHim) {
+    StartMatch(GameMode::penalty);
+    // The user's turn runs out: no shot at the rival's keeper. Then the rival shoots.
+    for (int i = 0; i < 1000 && Game::awayTeam->shotCount == 0; ++i) loop->RunFrame();
+    ASSERT_EQ(Game::homeTeam->shotCount, 1);
+    ASSERT_EQ(Game::awayTeam->shotCount, 1);
+    game->DoGameEnd();
+    RunFor(0.1f);
+    const Menu_MacSonu* end = Menu_MacSonu::current;
+    ASSERT_TRUE(end->isVisible());
+    const int homeSaves = Game::homeTeam->gkPlayer->saved;
+    EXPECT_EQ(end->grid1->rows().front()->value("kurtaris"), std::to_string(homeSaves) + " / 1");
+    EXPECT_EQ(end->grid2->rows().front()->value("kurtaris"), "0 / 0") << "faced no shot";
 }
 
 TEST_F(MatchFlow, DeveloperKeysWorkOnlyInARunStartedWithTheDevFlag) {
