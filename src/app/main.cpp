@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
                                   return "expected penalty, freeKick or dribbling";
                               return std::nullopt;
                           });
+    bool developerKeys = false;
+    commandLine.AddFlag("--dev",
+                        "developer keys in a match: R resets the turn, S makes the rival shoot, "
+                        "X ends the match",
+                        [&developerKeys] { developerKeys = true; });
     commandLine.AddFlag("--autoplay", "a bot plays the user's side through the input",
                         [&bot] { bot.autoplay = true; });
     std::optional<double> defence;
@@ -161,6 +166,7 @@ int main(int argc, char** argv) {
     engine::log::Info("seed " + std::to_string(seed));
     Geom::Seed(static_cast<uint32_t>(seed));
     App::Initialize();
+    App::SetDeveloperKeys(developerKeys);
     DataFile::Configure(DataFile::DesktopPlatform(options.dataDir));
     // The settings are read where the menu scene will read them once it exists.
     if (Status loaded = Settings::Load(); !loaded.ok()) {

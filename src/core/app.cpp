@@ -5,6 +5,7 @@ namespace {
 
 bool _initialized = false;
 bool _isMobile = false;
+bool _developerKeys = false;
 
 }  // namespace
 
@@ -22,6 +23,13 @@ bool initialized() {
 }
 bool isMobile() {
     return _isMobile;
+}
+
+void SetDeveloperKeys(bool enabled) {
+    _developerKeys = enabled;
+}
+bool developerKeys() {
+    return _developerKeys;
 }
 
 }  // namespace App

@@ -34,6 +34,7 @@ nrbf::ObjectRef Settings::ToNrbf() const {
         .Enum("gameLevel", "GameLevel", int(gameLevel))
         .Bool("show_dribblingTutorial", show_dribblingTutorial)
         .Int("bannerShowCount", bannerShowCount)
+        .Bool("show_shotTutorial", show_shotTutorial)
         .Build();
 }
 
@@ -45,6 +46,7 @@ std::shared_ptr<Settings> Settings::FromNrbf(const nrbf::ObjectRef& object, std:
     r.Enum("gameLevel", "GameLevel", game)
         .Bool("show_dribblingTutorial", s->show_dribblingTutorial);
     r.Int("bannerShowCount", s->bannerShowCount);
+    if (r.Has("show_shotTutorial")) r.Bool("show_shotTutorial", s->show_shotTutorial);
     if (!r.Report(error)) return nullptr;
     s->graphicLevel = GraphicLevel(graphic);
     s->gameLevel = GameLevel(game);

@@ -20,6 +20,8 @@ class Settings {
     GameLevel gameLevel = GameLevel::hard;
     bool show_dribblingTutorial = true;
     int bannerShowCount = 0;
+    // The shot hint is shown until the player has scored once. Files from before it lack it.
+    bool show_shotTutorial = true;
 
     // Null until Load runs; code that runs earlier must cope with that.
     static std::shared_ptr<Settings> current;

@@ -29,6 +29,8 @@ class BasePlayerController : public MotionController {
     int saved = 0;
     int shot = 0;
     int score = 0;
+    // Shots struck at him in this match (keeper); a forfeited turn is none.
+    int faced = 0;
     engine::Transform* head = nullptr;
     engine::Transform* pelvis = nullptr;
     engine::Transform* lhand = nullptr;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/atomic_file.h"
 #include "core/data_file.h"
+#include "core/nrbf/encoder.h"
+#include "core/nrbf/shape.h"
 #include "support/scratch_dir.h"
 
 TEST(Settings, FirstLaunchWritesTheDefaults) {
@@ -16,6 +19,40 @@ TEST(Settings, FirstLaunchWritesTheDefaults) {
     EXPECT_EQ(stored->gameLevel, GameLevel::hard);
     EXPECT_TRUE(stored->show_dribblingTutorial);
     EXPECT_EQ(stored->bannerShowCount, 0);
+    EXPECT_TRUE(stored->show_shotTutorial);
+}
+
+// Files written before the shot hint existed hold the first five members only.
+TEST(Settings, AFileFromBeforeTheShotHintLoadsAsItWasWithTheHintStillToShow) {
+    ScratchDataDir dir;
+    const nrbf::ObjectRef old = nrbf::ClassBuilder("Settings")
+                                    .String("version", "1.0")
+                                    .Enum("graphicLevel", "GraphicLevel", 0)
+                                    .Enum("gameLevel", "GameLevel", 0)
+                                    .Bool("show_dribblingTutorial", false)
+                                    .Int("bannerShowCount", 5)
+                                    .Build();
+    ASSERT_TRUE(WriteFileAtomically(DataFile::RecordPath("settings"),
+                                    nrbf::Encode(*old, nrbf::kLibraryName))
+                    .ok());
+
+    engine::log::Capture log;
+    ASSERT_TRUE(Settings::Load().ok());
+    ASSERT_NE(Settings::current, nullptr);
+    EXPECT_EQ(Settings::current->graphicLevel, GraphicLevel::low);
+    EXPECT_EQ(Settings::current->gameLevel, GameLevel::easy);
+    EXPECT_FALSE(Settings::current->show_dribblingTutorial);
+    EXPECT_EQ(Settings::current->bannerShowCount, 5) << "the same version: nothing is reset";
+    EXPECT_TRUE(Settings::current->show_shotTutorial);
+    EXPECT_EQ(log.Count("Settings data version changed!"), 0);
+
+    // Once the player has scored, the hint stays away through a save and a load.
+    Settings::current->show_shotTutorial = false;
+    ASSERT_TRUE(Settings::Save().ok());
+    ASSERT_TRUE(Settings::Load().ok());
+    EXPECT_FALSE(Settings::current->show_shotTutorial);
+    EXPECT_EQ(Settings::current->bannerShowCount, 5);
+    EXPECT_EQ(DataFile::LoadClass<Settings>("settings")->version, "1.0");
 }
 
 TEST(Settings, AnotherVersionKeepsValuesButResetsTheBannerCount) {

@@ -39,7 +39,9 @@
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/score.h"
 #include "ui/framework/gui_host.h"
+#include "ui/framework/gui_node.h"
 #include "ui/framework/jq.h"
+#include "ui/framework/scene_pass.h"
 
 namespace {
 
@@ -146,6 +148,8 @@ int main(int argc, char** argv) {
     }
     engine::Renderer renderer(*window);
     engine::gui::Stage stage;
+    // No input source reports the window, so the stage is told its shape here.
+    stage.SetScreenSize(options.size);
     engine::gui::GuiRenderer gui(stage);
     renderer.AddOverlay(&gui);
     engine::Physics physics;
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
         host->AddComponent<GuiHost>(stage);
         host->AddComponent<JQ>();
         hud = AddMatchHud(scene, stage);
+        CreateWindowObject(scene, stage, "ui/scene_pass")->AddComponent<ScenePass>();
         Ball::Create(scene, 1, true);
     });
     engine::Scenes::Load("hud shot");
@@ -206,7 +211,13 @@ int main(int argc, char** argv) {
          },
          0.4f},
         {"extra", 4.5f, [](Menu_Oyun& h) { h.ShowExtraTime(); }, 2.1f},
-        {"paused", 0, [](Menu_Oyun& h) { h.Pause_Click(); }, 2.1f},
+        // Paused while the next turn is being set up under the cover.
+        {"paused", 0,
+         [](Menu_Oyun& h) {
+             ScenePass::Show(nullptr);
+             h.Pause_Click();
+         },
+         1.2f},
     };
 
     // The first frames build the scene and start the HUD.

@@ -85,6 +85,10 @@ void ClassReader::Fail(std::string_view member, std::string why) {
     if (ok()) _error = _object->className() + "." + std::string(member) + ": " + why;
 }
 
+bool ClassReader::Has(std::string_view name) const {
+    return _object && _object->schema->IndexOf(name) < _count;
+}
+
 const Value* ClassReader::Search(std::string_view name, MemberType::Kind kind,
                                  std::string_view className) {
     if (!ok()) return nullptr;

@@ -138,6 +138,10 @@ class ClassReader {
         return *this;
     }
 
+    // Whether the record has the member at all: a member added later is missing from older
+    // files, which must still read.
+    bool Has(std::string_view name) const;
+
     bool ok() const { return _error.empty(); }
     const std::string& error() const { return _error; }
     // ok(), handing the failure to the caller's error text when there is one.

@@ -57,6 +57,12 @@ void Stage::BringToFront(Window* window) {
     if (it != _windows.end()) std::rotate(it, it + 1, _windows.end());
 }
 
+void Stage::SendToBack(Window* window) {
+    auto it = std::find_if(_windows.begin(), _windows.end(),
+                           [window](const auto& w) { return w.get() == window; });
+    if (it != _windows.end()) std::rotate(_windows.begin(), it, it + 1);
+}
+
 Window* Stage::FindWindow(std::string_view name) const {
     for (const auto& window : _windows) {
         if (window->name == name) return window.get();

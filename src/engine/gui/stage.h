@@ -47,6 +47,8 @@ class Stage {
     Window* AddWindow(std::shared_ptr<Window> window);
     void RemoveWindow(Window* window);
     void BringToFront(Window* window);
+    // Under every other window, straight over the 3D frame.
+    void SendToBack(Window* window);
     const std::vector<std::shared_ptr<Window>>& windows() const { return _windows; }
     Window* FindWindow(std::string_view name) const;
     // A window or, failing that, the first descendant of any window with the name.

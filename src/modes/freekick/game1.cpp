@@ -105,8 +105,8 @@ void Game1::Update() {
             c->SetLookTarget((b->position2d() + goal()->center) * 0.5f);
     }
 
-    // Developer shortcuts of the desktop build.
-    if (!App::isPC()) return;
+    // Developer shortcuts, only in a run started with --dev.
+    if (!App::developerKeys()) return;
     if (engine::Input::GetKeyDown(engine::Key::R)) ResetStates();
     if (engine::Input::GetKeyDown(engine::Key::S)) StartRivalShot();
     if (engine::Input::GetKeyDown(engine::Key::X)) DoGameEnd();
@@ -188,6 +188,7 @@ void Game1::ResetStates() {
     if (RobotCam::current) RobotCam::current->ResetState("start");
     if (menu()) {
         menu()->ShowControls(false);
+        menu()->ShowShotHint(shooter == Shooter::human);
         menu()->UpdateScoreBoard();
         menu()->UpdatePlayerPanels();
     }
@@ -260,6 +261,7 @@ void Game1::AreaLoop() {
             if (menu()) {
                 menu()->ShowGoal();
                 menu()->AddScore(ScoreType::offensive);
+                menu()->ShotHintLearned();
             }
             if (StadiumController::current) StadiumController::current->StartConfetti();
         }
@@ -280,7 +282,10 @@ void Game1::CancelShooting() {
     ResetInput();
     HideAllPointers();
     DoResetStates();
-    if (menu()) menu()->StopTimer();
+    if (menu()) {
+        menu()->StopTimer();
+        menu()->ShowShotHint(false);
+    }
 }
 
 void Game1::DoShowControls() {
@@ -301,8 +306,14 @@ void Game1::DoShooting(const ShootoutInfo& info) {
     state = ShotState::begin;
     HidePointer(Pointer::ball);
     HidePointer(Pointer::action);
-    if (menu()) menu()->StopTimer();
-    if (GkController* gk = GkController::current) gk->Run(info);
+    if (menu()) {
+        menu()->StopTimer();
+        menu()->ShowShotHint(false);
+    }
+    if (GkController* gk = GkController::current) {
+        gk->faced += 1;
+        gk->Run(info);
+    }
 
     if (mode == GameMode::dribbling) {
         Ball* b = ball();

@@ -7,7 +7,7 @@
 namespace {
 
 SheetLine LineOf(const BasePlayerController& body) {
-    return {body.data, body.saved, body.shot, body.score};
+    return {body.data, body.saved, body.shot, body.score, body.faced};
 }
 
 MatchOutcome::Line OutcomeLine(const SheetLine& line) {
@@ -21,7 +21,6 @@ MatchSheet SheetOf(const Team& team) {
     MatchSheet sheet;
     sheet.team = team.data;
     sheet.goals = team.score;
-    sheet.shotCount = team.shotCount;
     if (team.gkPlayer) sheet.keeper = LineOf(*team.gkPlayer);
     for (const PlayerController* player : team.players) {
         if (player) sheet.shooters.push_back(LineOf(*player));

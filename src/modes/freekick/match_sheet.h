@@ -16,12 +16,12 @@ struct SheetLine {
     int saves = 0;
     int shots = 0;
     int goals = 0;
+    int faced = 0;  // a keeper's shots against
 };
 
 struct MatchSheet {
     DataTeamPtr team;
     int goals = 0;
-    int shotCount = 0;
     std::optional<SheetLine> keeper;
     std::vector<SheetLine> shooters;  // in side order
 };

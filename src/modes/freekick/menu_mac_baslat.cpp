@@ -71,10 +71,11 @@ void Menu_MacBaslat::OnShow() {
     }
     SetControlImage(GetControl("logo1"), match->team1->logo());
     SetFittedText(GetControl("ad1"), match->team1->ad, kNameSize, kLongNameSize);
-    SetControlImage(GetControl("guc1"), Menu::GetStarIcon(2, match->team1->guc));
+    // The home side stands on the left: its stars fill from the left, the away side's mirror.
+    SetControlImage(GetControl("guc1"), Menu::GetStarIcon(1, match->team1->guc));
     SetControlImage(GetControl("logo2"), match->team2->logo());
     SetFittedText(GetControl("ad2"), match->team2->ad, kNameSize, kLongNameSize);
-    SetControlImage(GetControl("guc2"), Menu::GetStarIcon(1, match->team2->guc));
+    SetControlImage(GetControl("guc2"), Menu::GetStarIcon(2, match->team2->guc));
     JQ::Fade(GetControl("match"), 0, 1, 0.5f);
 
     SelectUniforms();

@@ -130,9 +130,11 @@ void Menu_MacSonu::LoadPlayers(GridController& grid, const Team& team) {
 void Menu_MacSonu::LoadPlayers(GridController& grid, const MatchSheet& sheet) {
     DataTable table;
     if (sheet.keeper) {
-        AddPlayerRow(table, *sheet.keeper, "GK",
-                     std::to_string(sheet.keeper->saves) + " / " + std::to_string(sheet.shotCount),
-                     kKeeperMarker);
+        // Saves out of the shots he faced: his own side's turns are no shots at him.
+        AddPlayerRow(
+            table, *sheet.keeper, "GK",
+            std::to_string(sheet.keeper->saves) + " / " + std::to_string(sheet.keeper->faced),
+            kKeeperMarker);
     }
     for (const SheetLine& line : sheet.shooters) {
         AddPlayerRow(table, line, std::to_string(table.rows().size()), "",

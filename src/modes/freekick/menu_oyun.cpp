@@ -1,11 +1,14 @@
 #include "modes/freekick/menu_oyun.h"
 
 #include <string>
+#include <utility>
 
+#include "core/settings.h"
 #include "data/squads.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
@@ -23,6 +26,7 @@
 #include "modes/freekick/menu_paused.h"
 #include "modes/freekick/score.h"
 #include "ui/framework/jq.h"
+#include "ui/framework/scene_pass.h"
 #include "ui/framework/text_case.h"
 
 Menu_Oyun* Menu_Oyun::current = nullptr;
@@ -95,6 +99,7 @@ void Menu_Oyun::OnAwake() {
     pnl_player1 = GetControl("pnl_player1");
     pnl_player2 = GetControl("pnl_player2");
     pnl_timer = GetControl("pnl_timer");
+    pnl_hint = GetControl("pnl_hint");
     // The HUD is part of the action: its banners and timers stop while the match is paused.
     JQ::FollowGameTime(control());
     Close();
@@ -108,10 +113,19 @@ void Menu_Oyun::OnDestroy() {
 void Menu_Oyun::OnStart() {
     Show();
     AddClick(btn_pause, [this](const PointerEvent&) { Pause_Click(); });
-    AddEnter(btn_LControl, [this](const PointerEvent&) { LButton_Click(); });
-    AddEnter(btn_RControl, [this](const PointerEvent&) { RButton_Click(); });
-    for (Control* hidden : {totalXP, gainXP, img_infoText, btn_LControl, btn_RControl,
-                            pnl_scoreBoard, pnl_player1, pnl_player2, pnl_timer, btn_pause}) {
+    // A finger or a held button that slides onto a control defends, and so does a press that
+    // starts on it; a mouse merely passing over does not.
+    const std::pair<Control*, void (Menu_Oyun::*)()> controls[] = {
+        {btn_LControl, &Menu_Oyun::LButton_Click}, {btn_RControl, &Menu_Oyun::RButton_Click}};
+    for (const auto& [control, click] : controls) {
+        AddDown(control, [this, click](const PointerEvent&) { (this->*click)(); });
+        AddEnter(control, [this, click](const PointerEvent&) {
+            if (engine::Input::GetPointer() && !engine::Input::GetPointerDown()) (this->*click)();
+        });
+    }
+    for (Control* hidden :
+         {totalXP, gainXP, img_infoText, btn_LControl, btn_RControl, pnl_scoreBoard, pnl_player1,
+          pnl_player2, pnl_timer, btn_pause, pnl_hint}) {
         SetVisible(hidden, false);
     }
 
@@ -167,8 +181,9 @@ void Menu_Oyun::CreatePlayers(Team& team, const std::vector<PlayerPtr>& players)
         engine::Object* body = scene.Instantiate(*playerObj);
         if (i == 0) {
             auto* keeper = body->AddComponent<GkController>();
-            keeper->Setup(&team, players[i], gkAC);
+            // Setup dresses a body by whether it is its team's keeper.
             team.gkPlayer = keeper;
+            keeper->Setup(&team, players[i], gkAC);
         } else {
             auto* shooter = body->AddComponent<PlayerController>();
             shooter->Setup(&team, players[i], pAC);
@@ -370,6 +385,20 @@ void Menu_Oyun::ShowTotalXP(int value) {
     if (value > 0) PlaySound(clipScore);
 }
 
+void Menu_Oyun::ShowShotHint(bool userTurn) {
+    const Settings* settings = Settings::current.get();
+    SetVisible(pnl_hint, userTurn && settings && settings->show_shotTutorial);
+}
+
+void Menu_Oyun::ShotHintLearned() {
+    SetVisible(pnl_hint, false);
+    Settings* settings = Settings::current.get();
+    if (!settings || !settings->show_shotTutorial) return;
+    settings->show_shotTutorial = false;
+    if (Status saved = Settings::Save(); !saved.ok())
+        engine::log::Warning("settings could not be saved: " + saved.message());
+}
+
 void Menu_Oyun::PlaySound(const engine::AudioClipRef& clip) {
     auto* source = GetComponent<engine::AudioSource>();
     if (!source || !clip) return;
@@ -406,7 +435,8 @@ void Menu_Oyun::Update() {
         Pause_Click();
         return;
     }
-    if (_timerTime <= 0 || Game::isPause()) return;
+    // The turn's time runs from when the player can see the play, not under the cover.
+    if (_timerTime <= 0 || Game::isPause() || ScenePass::isCovering()) return;
     _timerTime -= engine::Time::deltaTime();
     SetText(_timerControl, std::to_string(static_cast<int>(_timerTime)));
     // Landing exactly on zero counts as run out too, or the turn would never end.

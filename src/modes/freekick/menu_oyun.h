@@ -43,6 +43,7 @@ class Menu_Oyun : public BaseGUIMenu, public MatchHud {
     Control* pnl_player1 = nullptr;
     Control* pnl_player2 = nullptr;
     Control* pnl_timer = nullptr;
+    Control* pnl_hint = nullptr;
     engine::TextureRef icon_goal, icon_extraTime;
     engine::TextureRef img_handL, img_handR, img_up, img_left, img_right;
     // Entry n - 1 shows a gain of n XP.
@@ -64,6 +65,10 @@ class Menu_Oyun : public BaseGUIMenu, public MatchHud {
     void AddScore(ScoreType type) override;
     void ShowGainXP(int value);
     void ShowTotalXP(int value);
+    // The first-match hint, in the user's turns until he has scored once (kept in the
+    // settings).
+    void ShowShotHint(bool userTurn);
+    void ShotHintLearned();
 
     float timerTime() const { return _timerTime; }
     bool timerIsActive() const { return _timerTime > 0; }

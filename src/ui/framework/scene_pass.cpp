@@ -14,10 +14,13 @@ void ScenePass::OnDestroy() {
 
 void ScenePass::Show(NotifyEvent callback) {
     if (!current) return;
-    // The cover goes over every screen, also those opened after it.
-    if (auto* stage = GuiHost::currentStage()) stage->BringToFront(current->window());
+    if (auto* stage = GuiHost::currentStage()) stage->SendToBack(current->window());
     JQ::Fade(current->control(), 0, 1, 1, [callback](engine::gui::Control* cover) {
         JQ::Fade(cover, 0, 1);
         if (callback) callback();
     });
+}
+
+bool ScenePass::isCovering() {
+    return current && current->isVisible();
 }

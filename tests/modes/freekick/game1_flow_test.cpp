@@ -3,11 +3,19 @@
 #include "modes/freekick/game1.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/app.h"
+#include "core/data_file.h"
+#include "core/settings.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/time.h"
 #include "match/ball.h"
 #include "match/gk_controller.h"
 #include "match/player_controller.h"
@@ -16,6 +24,9 @@
 #include "modes/freekick/menu_oyun_modu.h"
 #include "modes/freekick/menu_paused.h"
 #include "stadium/stadium_fixture.h"
+#include "ui/framework/grid_controller.h"
+#include "ui/framework/grid_row.h"
+#include "ui/framework/scene_pass.h"
 
 namespace stadium_test {
 namespace {
@@ -85,7 +96,7 @@ TEST_F(MatchFlow, TheSidesTakeFiveTurnsEachInTurnAndAFriendlyEndsThere) {
     }
 }
 
-TEST_F(MatchFlow, AUserTurnRunsOutAtItsTimeAndCountsAsAShot) {
+TEST_F(MatchFlow, AUserTurnRunsOutAtItsTimeFromTheEndOfTheCoverAndCountsAsAShot) {
     struct Case {
         GameMode mode;
         float turnTime;
@@ -96,6 +107,11 @@ TEST_F(MatchFlow, AUserTurnRunsOutAtItsTimeAndCountsAsAShot) {
         StartMatch(c.mode);
         PlayerController* shooter = PlayerController::current;
         ASSERT_EQ(shooter->team, Game::myTeam.get());
+        // The turn is set up under the cover; its time runs once the play is in sight.
+        ASSERT_TRUE(ScenePass::isCovering());
+        for (int i = 0; i < 100 && ScenePass::isCovering(); ++i) loop->RunFrame();
+        ASSERT_FALSE(ScenePass::isCovering());
+        EXPECT_NEAR(Menu_Oyun::current->timerTime(), c.turnTime, kDt + 1e-4f) << "all but a frame";
         RunFor(c.turnTime - 0.2f);
         EXPECT_EQ(Game::myTeam->shotCount, 0);
         EXPECT_TRUE(Menu_Oyun::current->timerIsActive());
@@ -110,6 +126,100 @@ TEST_F(MatchFlow, AUserTurnRunsOutAtItsTimeAndCountsAsAShot) {
         EXPECT_EQ(PlayerController::current->team, Game::rivalTeam.get());
         EXPECT_EQ(Game::myTeam->shotCount, 1) << "counted once";
     }
+}
+
+// Where the window is drawn among the stage's: later is on top.
+size_t DrawOrder(const engine::gui::Stage& stage, const BaseGUIMenu* screen) {
+    const auto& windows = stage.windows();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i].get() == screen->window()) return i;
+    }
+    return windows.size();
+}
+
+TEST_F(MatchFlow, TheCoverHidesThePlayButNoScreenTheUserActsOn) {
+    StartMatch(GameMode::penalty);
+    ASSERT_TRUE(ScenePass::isCovering()) << "the first turn's cover is still fading";
+    const size_t cover = DrawOrder(stage, ScenePass::current);
+    ASSERT_LT(cover, stage.windows().size());
+    for (const BaseGUIMenu* screen : std::initializer_list<const BaseGUIMenu*>{
+             Menu_Oyun::current, Menu_Paused::current, Menu_MacSonu::current}) {
+        ASSERT_NE(screen, nullptr);
+        EXPECT_GT(DrawOrder(stage, screen), cover) << screen->name();
+    }
+
+    // Paused under a cover, the pause panel is on top and answers.
+    Menu_Oyun::current->Pause_Click();
+    RunFor(0.1f);
+    engine::gui::Control* resume = Menu_Paused::current->btn_continue;
+    EXPECT_EQ(stage.HitTest((resume->worldBounds().min + resume->worldBounds().max) * 0.5f),
+              resume);
+    EXPECT_GT(DrawOrder(stage, Menu_Paused::current), DrawOrder(stage, ScenePass::current));
+}
+
+class ShotHint : public MatchFlow {
+  protected:
+    ShotHint() { Settings::current = std::make_shared<Settings>(); }
+    ~ShotHint() override { Settings::current = saved; }
+
+    const engine::gui::Control* hint() const { return Menu_Oyun::current->pnl_hint; }
+
+    // Runs until the turn of the given side has been set up.
+    void PlayUntilTurnOf(const Team* side) {
+        for (int i = 0; i < 1000 && !game->isGameEnd; ++i) {
+            loop->RunFrame();
+            const PlayerController* p = PlayerController::current;
+            if (p && p->team == side && game->state == ShotState::none) return;
+        }
+        FAIL() << "no turn of that side";
+    }
+
+    std::shared_ptr<Settings> saved = Settings::current;
+};
+
+TEST_F(ShotHint, ShowsInTheUsersTurnsClearOfTheBallAndTheHudControls) {
+    for (const GameMode mode : {GameMode::penalty, GameMode::freeKick}) {
+        SCOPED_TRACE(int(mode));
+        StartMatch(mode);
+        ASSERT_EQ(game->shooter, Shooter::human);
+        ASSERT_NE(hint(), nullptr);
+        EXPECT_TRUE(hint()->visible);
+        stage.Layout();
+        const engine::gui::Rect bounds = hint()->worldBounds();
+        const glm::vec3 ball =
+            engine::Camera::main()->WorldToScreenPoint(Ball::current->position());
+        EXPECT_FALSE(bounds.Contains(glm::vec2(ball) / stage.pixelScale())) << "the ball";
+        for (const engine::gui::Control* other :
+             {Menu_Oyun::current->btn_pause, Menu_Oyun::current->pnl_timer,
+              Menu_Oyun::current->pnl_scoreBoard}) {
+            EXPECT_FALSE(bounds.Overlaps(other->worldBounds())) << other->name;
+        }
+
+        PlayUntilTurnOf(Game::rivalTeam.get());
+        EXPECT_FALSE(hint()->visible) << "the rival's turn";
+        PlayUntilTurnOf(Game::myTeam.get());
+        EXPECT_TRUE(hint()->visible) << "no goal yet";
+    }
+}
+
+TEST_F(ShotHint, TheUsersFirstGoalPutsItAwayForGood) {
+    StartMatch(GameMode::penalty);
+    ASSERT_TRUE(hint()->visible);
+    // The user's shot goes in.
+    game->state = ShotState::shooting;
+    Ball::current->SetKinematic(false);
+    Ball::current->SetPosition({55.6f, 1, 0});
+    loop->RunFrame();
+    ASSERT_EQ(game->state, ShotState::goal);
+    EXPECT_FALSE(hint()->visible);
+    EXPECT_FALSE(Settings::current->show_shotTutorial);
+    const auto stored = DataFile::LoadClass<Settings>("settings");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->show_shotTutorial);
+
+    PlayUntilTurnOf(Game::rivalTeam.get());
+    PlayUntilTurnOf(Game::myTeam.get());
+    EXPECT_FALSE(hint()->visible);
 }
 
 bool AreaIsRed(const Game1& game) {
@@ -231,6 +341,48 @@ TEST_F(MatchFlow, TheBallStaysUnderAFingerThatHoldsItWhileTheCameraGlidesIn) {
         input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerUp(pressed));
         RunFor(0.1f);
     }
+}
+
+TEST_F(MatchFlow, TheEndScreenCountsAKeepersSavesOutOfTheShotsStruckAtHim) {
+    StartMatch(GameMode::penalty);
+    // The user's turn runs out: no shot at the rival's keeper. Then the rival shoots.
+    for (int i = 0; i < 1000 && Game::awayTeam->shotCount == 0; ++i) loop->RunFrame();
+    ASSERT_EQ(Game::homeTeam->shotCount, 1);
+    ASSERT_EQ(Game::awayTeam->shotCount, 1);
+    game->DoGameEnd();
+    RunFor(0.1f);
+    const Menu_MacSonu* end = Menu_MacSonu::current;
+    ASSERT_TRUE(end->isVisible());
+    const int homeSaves = Game::homeTeam->gkPlayer->saved;
+    EXPECT_EQ(end->grid1->rows().front()->value("kurtaris"), std::to_string(homeSaves) + " / 1");
+    EXPECT_EQ(end->grid2->rows().front()->value("kurtaris"), "0 / 0") << "faced no shot";
+}
+
+TEST_F(MatchFlow, DeveloperKeysWorkOnlyInARunStartedWithTheDevFlag) {
+    StartMatch(GameMode::penalty);
+    auto press = [this](engine::Key key) {
+        const int64_t frame = engine::Time::frameCount() + 1;
+        input.AtFrame(frame, engine::InputEvent::KeyDown(key));
+        input.AtFrame(frame + 1, engine::InputEvent::KeyUp(key));
+        RunFor(0.1f);
+    };
+    ASSERT_FALSE(App::developerKeys()) << "a player's game";
+    const PlayerController* shooter = PlayerController::current;
+    for (const engine::Key key : {engine::Key::R, engine::Key::S, engine::Key::X}) {
+        SCOPED_TRACE(int(key));
+        press(key);
+        EXPECT_EQ(PlayerController::current, shooter) << "R would set the turn up again";
+        EXPECT_EQ(game->state, ShotState::none) << "S would shoot";
+        EXPECT_FALSE(game->isGameEnd) << "X would end the match";
+    }
+
+    App::SetDeveloperKeys(true);
+    press(engine::Key::S);
+    EXPECT_NE(game->state, ShotState::none);
+    press(engine::Key::X);
+    EXPECT_TRUE(game->isGameEnd);
+    EXPECT_TRUE(Menu_MacSonu::current->isVisible());
+    App::SetDeveloperKeys(false);
 }
 
 TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {

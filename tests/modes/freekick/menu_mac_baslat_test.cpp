@@ -83,6 +83,33 @@ TEST_F(MatchStartScreen, TheModelIsAlwaysOneOfTheFiveShootersNeverTheKeeper) {
     EXPECT_EQ(models, 2);
 }
 
+// Lit stars are opaque gold; unlit ones are faint.
+bool StarLit(const engine::TextureRef& row, int star) {
+    const engine::Image& image = row->image;
+    const int x = image.width * (2 * star + 1) / 10, y = image.height / 2;
+    return image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] > 200;
+}
+
+TEST_F(MatchStartScreen, TheHomeStarsFillFromTheLeftTheAwayStarsMirrorThem) {
+    // 65 lights two stars of five.
+    Game::match->team1->guc = 65;
+    Game::match->team2->guc = 65;
+    Menu_MacBaslat::StartMatch(nullptr);
+    for (int frame = 0; frame < 200 && !screen->isVisible(); ++frame) loop->RunFrame();
+    ASSERT_TRUE(screen->isVisible());
+    struct Side {
+        const char* control;
+        bool lit[5];
+    };
+    for (const Side& side : {Side{"guc1", {true, true, false, false, false}},
+                             Side{"guc2", {false, false, false, true, true}}}) {
+        SCOPED_TRACE(side.control);
+        const auto* stars = static_cast<engine::gui::Image*>(screen->GetControl(side.control));
+        ASSERT_NE(stars->image.texture, nullptr);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(StarLit(stars->image.texture, i), side.lit[i]) << i;
+    }
+}
+
 TEST_F(MatchStartScreen, StartMatchShowsBothTeamsAndLoadsTheStadiumTwoSecondsLater) {
     Game::scene = "game2";
     Game::weather = Weather::snow;
@@ -105,8 +132,6 @@ TEST_F(MatchStartScreen, StartMatchShowsBothTeamsAndLoadsTheStadiumTwoSecondsLat
     EXPECT_EQ(text("ad1"), Game::match->team1->ad);
     EXPECT_EQ(text("ad2"), Game::match->team2->ad);
     EXPECT_EQ(image("logo1"), Game::match->team1->logo());
-    EXPECT_EQ(image("guc1"), Menu::GetStarIcon(2, Game::match->team1->guc));
-    EXPECT_EQ(image("guc2"), Menu::GetStarIcon(1, Game::match->team2->guc));
     ASSERT_NE(screen->player1(), nullptr);
     ASSERT_NE(screen->model1->view()->target, nullptr);
 

@@ -177,8 +177,10 @@ TEST_F(MatchEndScreen, GridsListEachSidesKeeperThenItsFiveShooters) {
     Team& home = *Game::homeTeam;
     Team& away = *Game::awayTeam;
     home.gkPlayer->saved = 2;
+    home.gkPlayer->faced = 5;
     home.shotCount = 5;
     away.gkPlayer->saved = 4;
+    away.gkPlayer->faced = 4;
     away.shotCount = 5;
     home.players[1]->score = 1;
     home.players[4]->score = 2;
@@ -197,7 +199,7 @@ TEST_F(MatchEndScreen, GridsListEachSidesKeeperThenItsFiveShooters) {
         const char* saves;
     };
     for (const Side& side :
-         {Side{screen->grid1, home, {1, 4}, "2 / 5"}, Side{screen->grid2, away, {0}, "4 / 5"}}) {
+         {Side{screen->grid1, home, {1, 4}, "2 / 5"}, Side{screen->grid2, away, {0}, "4 / 4"}}) {
         ASSERT_NE(side.grid, nullptr);
         SCOPED_TRACE(side.team.data->ad);
         EXPECT_EQ(side.grid->columnText(), UpperText(side.team.data->kisa_ad));

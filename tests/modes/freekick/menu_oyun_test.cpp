@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "content/players/dress_player.h"
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/resources.h"
 #include "hud_fixture.h"
 #include "match/area.h"
 #include "match/gk_controller.h"
@@ -114,6 +117,34 @@ TEST_F(HudTest, CreateTeamsSeatsTheUserOnHisSideKeeperFirstThenFiveShooters) {
         }
     }
     EXPECT_NE(hud->gkAC, hud->pAC);
+}
+
+TEST_F(HudTest, KeepersWearTheirJerseyAndGlovesFieldPlayersTheTeamsKit) {
+    const engine::TextureRef plain = engine::resources::LoadTexture(Players::kPlainKitTexture);
+    for (const Team* team : {Game::homeTeam.get(), Game::awayTeam.get()}) {
+        SCOPED_TRACE(team->data->ad);
+        const bool home = team == Game::homeTeam.get();
+        const GkController* keeper = team->gkPlayer;
+        ASSERT_NE(keeper, nullptr);
+        EXPECT_TRUE(keeper->isGkPlayer());
+        EXPECT_EQ(keeper->transform().localScale(), glm::vec3(1));
+        const engine::Material* jersey = keeper->GetMat("uniform");
+        ASSERT_NE(jersey, nullptr);
+        EXPECT_EQ(jersey->mainTexture, plain);
+        EXPECT_TRUE(jersey->color == Players::KeeperJerseyColor(home, true) ||
+                    jersey->color == Players::KeeperJerseyColor(home, false));
+        EXPECT_EQ(keeper->GetMat("hand")->color, Players::kGloveColor);
+
+        const engine::TextureRef kit = team->data->activeUniform == 1
+                                           ? team->data->uniform1Texture()
+                                           : team->data->uniform2Texture();
+        for (const PlayerController* shooter : team->players) {
+            EXPECT_FALSE(shooter->isGkPlayer());
+            EXPECT_EQ(shooter->transform().localScale(), glm::vec3(0.9f));
+            EXPECT_EQ(shooter->GetMat("uniform")->mainTexture, kit);
+            EXPECT_EQ(shooter->GetMat("hand")->color, shooter->GetMat("skin")->color);
+        }
+    }
 }
 
 TEST_F(HudTest, ScoreBoardLightsEachShooterAndLeavesThemInSuddenDeath) {
@@ -304,25 +335,64 @@ TEST_F(HudTest, ExtraTimeBannerFadesInHoldsAndOutOverABlinkingGoal) {
     EXPECT_FALSE(banner->visible);
 }
 
-TEST_F(HudTest, PenaltyPressChoosesTheKeepersSideAndHidesTheControls) {
+TEST_F(HudTest, APressOrAHeldSlideChoosesTheKeepersSideAPassingMouseDoesNot) {
     StartMatch(GameMode::penalty);
+    enum class Gesture { pass, rest, tap, pressWhereResting, slideHeld };
     struct Case {
-        Control* press;
-        const Area2D* side;
+        const char* what;
+        Gesture gesture;
+        bool chooses;
     };
-    for (const Case& c :
-         {Case{hud->btn_LControl, &Area::goalLeft}, Case{hud->btn_RControl, &Area::goalRight}}) {
-        GkController::SetCurrent(Game::myTeam->gkPlayer);
-        hud->ShowControls(true);
-        RunFor(2);
-        EXPECT_TRUE(hud->btn_LControl->visible);
-        EXPECT_TRUE(hud->btn_RControl->visible);
-        EXPECT_FLOAT_EQ(hud->btn_LControl->alpha, 0.8f);
-        Enter(c.press);
-        EXPECT_FALSE(hud->btn_LControl->visible);
-        EXPECT_FALSE(hud->btn_RControl->visible);
-        EXPECT_EQ(Game::myTeam->gkPlayer->selectedArea(), c.side);
-        MoveTo({640, 400});
+    const Case cases[] = {
+        {"a mouse passing over", Gesture::pass, false},
+        {"a mouse resting on it", Gesture::rest, false},
+        {"a tap on it", Gesture::tap, true},
+        {"a press where the mouse rests", Gesture::pressWhereResting, true},
+        {"a finger sliding onto it", Gesture::slideHeld, true},
+    };
+    const glm::vec2 away{640, 400};
+    for (const Case& c : cases) {
+        for (const auto& [press, side] : {std::pair{hud->btn_LControl, &Area::goalLeft},
+                                          std::pair{hud->btn_RControl, &Area::goalRight}}) {
+            SCOPED_TRACE(std::string(c.what) + (press == hud->btn_LControl ? " left" : " right"));
+            MoveTo(away);
+            GkController* keeper = Game::myTeam->gkPlayer;
+            keeper->SelectArea(nullptr);
+            GkController::SetCurrent(keeper);
+            hud->ShowControls(true);
+            RunFor(2);
+            ASSERT_TRUE(press->visible);
+            const glm::vec2 on = CentreOf(press);
+            const int64_t next = engine::Time::frameCount() + 1;
+            switch (c.gesture) {
+                case Gesture::pass:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 1, engine::InputEvent::PointerMove(away));
+                    break;
+                case Gesture::rest:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    break;
+                case Gesture::tap:
+                    test_support::QueueTap(input, stage, *press);
+                    break;
+                case Gesture::pressWhereResting:
+                    input.AtFrame(next, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 5, engine::InputEvent::PointerDown(on));
+                    input.AtFrame(next + 6, engine::InputEvent::PointerUp(on));
+                    break;
+                case Gesture::slideHeld:
+                    input.AtFrame(next, engine::InputEvent::PointerDown(away));
+                    input.AtFrame(next + 1, engine::InputEvent::PointerMove((away + on) * 0.5f));
+                    input.AtFrame(next + 2, engine::InputEvent::PointerMove(on));
+                    input.AtFrame(next + 3, engine::InputEvent::PointerUp(on));
+                    break;
+            }
+            RunFor(0.3f);
+            EXPECT_EQ(keeper->selectedArea(), c.chooses ? side : nullptr);
+            EXPECT_EQ(hud->btn_LControl->visible, !c.chooses) << "the controls go once chosen";
+            EXPECT_EQ(hud->btn_RControl->visible, !c.chooses);
+            hud->ShowControls(false);
+        }
     }
 }
 

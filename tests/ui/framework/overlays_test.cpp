@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout_loader.h"
+#include "engine/gui/stage.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -132,6 +137,42 @@ TEST_F(OverlayTest, ScenePassCallsBackUnderFullCoverThenFadesAway) {
     ScenePass::Show(nullptr);
     RunFor(2.2f);
     EXPECT_FALSE(cover->visible);
+}
+
+void CollectButtons(const Control& control, std::vector<const Control*>& out) {
+    if (!control.visible) return;
+    if (dynamic_cast<const engine::gui::Button*>(&control)) out.push_back(&control);
+    for (const auto& child : control.children()) CollectButtons(*child, out);
+}
+
+// Pressing play on the start screen brings the loading overlay up over it and the frame.
+TEST(LoadingLayout, ItsSpinnerAndTextLeaveEveryButtonBelowInSight) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::gui::Stage stage;
+        std::vector<const Control*> buttons;
+        std::vector<std::shared_ptr<engine::gui::Window>> below;
+        for (const char* layout : {"ui/menu_frame", "ui/start_menu"}) {
+            below.push_back(engine::gui::LoadWindowLayout(layout));
+            ASSERT_NE(below.back(), nullptr) << layout;
+            stage.AddWindow(below.back());
+        }
+        const auto loading = engine::gui::LoadWindowLayout("ui/loading");
+        ASSERT_NE(loading, nullptr);
+        stage.AddWindow(loading);
+        stage.SetScreenSize(screen);
+        stage.Layout();
+        for (const auto& window : below) CollectButtons(*window, buttons);
+        ASSERT_FALSE(buttons.empty());
+        for (const char* part : {"img_loading", "text"}) {
+            const Control* shown = loading->Find(part);
+            ASSERT_NE(shown, nullptr) << part;
+            for (const Control* button : buttons) {
+                EXPECT_FALSE(shown->worldBounds().Overlaps(button->worldBounds()))
+                    << part << " over " << button->name;
+            }
+        }
+    }
 }
 
 }  // namespace
