@@ -5,6 +5,8 @@
 
 void ScenePass::OnAwake() {
     current = this;
+    // In a match the cover paces the turns: a pause holds it with the rest of the play.
+    JQ::FollowGameTime(control());
     Close();
 }
 
