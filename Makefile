@@ -2,8 +2,11 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
+# The order of the shuffled unit-test run in `make test`: drawn at random unless given, and
+# printed, so that `make test SHUFFLE_SEED=N` repeats a failing order.
+SHUFFLE_SEED ?=
 
-.PHONY: run test check-slow setup configure build bench format
+.PHONY: run test check-format check-slow setup configure build bench format
 
 setup:
 	@bash scripts/setup
@@ -17,8 +20,14 @@ build: configure
 run: build
 	./$(BUILD_DIR)/bin/setpiece $(RUN_ARGS)
 
-test: build
+# The format first (it takes seconds), then every test in a process of its own, then the unit
+# tests again in one process in shuffled order: that catches state a test leaves to the next.
+test: check-format build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE slow
+	@bash scripts/shuffled-tests $(BUILD_DIR)/bin/setpiece_tests $(SHUFFLE_SEED)
+
+check-format: setup
+	@bash scripts/check-format
 
 # Runs too long for every change (whole matches drawn on the software rasteriser).
 check-slow: build

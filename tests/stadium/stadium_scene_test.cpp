@@ -19,6 +19,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources.h"
+#include "engine/time.h"
 #include "match/ball.h"
 #include "match/player_controller.h"
 #include "stadium/audience_controller.h"
@@ -179,7 +180,16 @@ class CrowdSection : public ::testing::Test {
         return Crowd::spectators();
     }
 
-    engine::AppLoop loop{engine::LoopSettings{}};
+    // On the clock, a frame can end before its tick is due and run none; fixed frames always
+    // run one.
+    engine::AppLoop loop{FixedFrames()};
+
+  private:
+    static engine::LoopSettings FixedFrames() {
+        engine::LoopSettings settings;
+        settings.fixedFrameDelta = engine::Time::fixedDeltaTime();
+        return settings;
+    }
 };
 
 TEST_F(CrowdSection, ARowEndsWithTheFirstSpectatorPastTheEndUnlessHeOvershootsByTwo) {

@@ -62,6 +62,7 @@ class GuiPixelTest : public ::testing::Test {
     ScriptedInput input{kScreen};
     Stage stage{glm::vec2(kScreen)};
     Window* screen = nullptr;
+    engine::test::KeepScreenSize keepScreenSize;
     // Window first: destroyed last.
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<Renderer> renderer;

@@ -60,6 +60,19 @@ inline MeshRenderer* AddBox(Scene& scene, glm::vec3 position, glm::vec4 color,
                                               std::vector<MaterialRef>{material});
 }
 
+// Every drawn frame sets the camera's screen size to the window's; this puts back the size the
+// test started with, so that the tests after it see the usual screen.
+class KeepScreenSize {
+  public:
+    KeepScreenSize() : _size(Camera::screenSize()) {}
+    ~KeepScreenSize() { Camera::SetScreenSize(_size); }
+    KeepScreenSize(const KeepScreenSize&) = delete;
+    KeepScreenSize& operator=(const KeepScreenSize&) = delete;
+
+  private:
+    glm::ivec2 _size;
+};
+
 class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override { OpenContext(); }
@@ -87,6 +100,7 @@ class RenderTest : public ::testing::Test {
         return renderer->ReadScreen();
     }
 
+    KeepScreenSize keepScreenSize;
     // Window first: destroyed last, after the loop has freed the scenes.
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
