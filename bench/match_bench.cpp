@@ -31,6 +31,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/window.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "modes/freekick/friendly_setup.h"
@@ -74,6 +75,7 @@ class TimedRenderer : public engine::RenderHook {
 // Sets the process up as the game's main does, then loads the match and starts free kicks.
 void LoadFreeKickMatch(engine::AppLoop& loop) {
     Geom::Seed(1);
+    Cosmetic::Seed(Cosmetic::SeedFor(1));
     App::Initialize();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "setpiece-bench";
     std::filesystem::remove_all(data);

@@ -30,6 +30,7 @@
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "modes/freekick/friendly_setup.h"
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     engine::AddEngineOptions(commandLine, options);
     // Game options are added to commandLine here.
+    std::optional<uint64_t> cosmeticSeed;
+    commandLine.AddOption("--cosmetic-seed", "N",
+                          "seed of the decoration's random source: crowd, confetti, menus "
+                          "(default: from --seed)",
+                          engine::option::Unsigned(cosmeticSeed));
     // Until the menus exist, the previews are the scenes a run can open on.
     std::string firstScene;
     auto opensOn = [&firstScene](const char* scene) {
@@ -165,6 +171,7 @@ int main(int argc, char** argv) {
     const uint64_t seed = engine::ChooseSeed(options);
     engine::log::Info("seed " + std::to_string(seed));
     Geom::Seed(static_cast<uint32_t>(seed));
+    Cosmetic::Seed(cosmeticSeed ? static_cast<uint32_t>(*cosmeticSeed) : Cosmetic::SeedFor(seed));
     App::Initialize();
     App::SetDeveloperKeys(developerKeys);
     DataFile::Configure(DataFile::DesktopPlatform(options.dataDir));

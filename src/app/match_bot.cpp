@@ -190,6 +190,9 @@ bool MatchBot::Settled(const void* what, double now) {
 
 void MatchBot::Tap(const engine::gui::Control* control, double now) {
     if (!control) return;
+    // A control shown this frame has not been laid out yet when nothing is drawn (headless):
+    // lay out now so the tap lands where a window would show it.
+    game_gui::stage().Layout();
     const engine::gui::Rect bounds = control->worldBounds();
     const glm::vec2 at = (bounds.min + bounds.max) * 0.5f * game_gui::stage().pixelScale();
     Queue(now, engine::InputEvent::PointerMove(at));

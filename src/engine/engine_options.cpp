@@ -35,7 +35,7 @@ constexpr int64_t kMaxSequenceFrames = 1'000'000;
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
     commandLine.AddFlag("--headless", "run without a window or audio device",
                         [&options] { options.headless = true; });
-    commandLine.AddOption("--seed", "N", "seed of the shared random source (default: the clock)",
+    commandLine.AddOption("--seed", "N", "seed of the random sources (default: the clock)",
                           option::Unsigned(options.seed));
     commandLine.AddOption("--fixed-dt", "S", "advance exactly S seconds per frame, unthrottled",
                           option::Number(options.fixedDt, 1e-4, 1.0));

@@ -15,7 +15,7 @@ namespace engine {
 
 struct EngineOptions {
     bool headless = false;          // no window, no audio device
-    std::optional<uint64_t> seed;   // the shared random source; from the clock when absent
+    std::optional<uint64_t> seed;   // the random sources; from the clock when absent
     std::optional<double> fixedDt;  // seconds per frame, run as fast as possible
     std::optional<int64_t> quitAfterFrames;
     std::string dataDir;  // the persistent data directory; empty: the platform's

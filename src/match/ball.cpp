@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "match/ball_contact.h"
+#include "match/cosmetic_random.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/geom_direction.h"
@@ -254,7 +255,7 @@ bool Ball::Raycast(const glm::vec2& screenPoint, float sphereRadius) const {
 
 void Ball::PlayKickSound() {
     if (!mAudio || kickSounds.empty()) return;
-    mAudio->clip = kickSounds[size_t(Geom::Randomize(0, int(kickSounds.size())))];
+    mAudio->clip = kickSounds[size_t(Cosmetic::Randomize(0, int(kickSounds.size())))];
     mAudio->Play();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 #include "match/camera_controller.h"
+#include "match/cosmetic_random.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/look_rotation.h"
@@ -81,7 +82,7 @@ void BasePlayerController::Setup(Team* t, PlayerPtr p, engine::AnimatorControlle
     kit.keeper = isGkPlayer();
     if (kit.keeper) {
         const bool home = team && team->isHomeTeam();
-        kit.keeperColor = Players::KeeperJerseyColor(home, Geom::Randomize(0, 2) == 0);
+        kit.keeperColor = Players::KeeperJerseyColor(home, Cosmetic::Randomize(0, 2) == 0);
     }
     transform().SetLocalScale(glm::vec3(kit.keeper ? 1 : kFieldPlayerScale));
     if (!Players::DressPlayer(&object(), team ? team->data.get() : nullptr, data.get(), kit))

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <optional>
 
 #include "match/geom.h"
 
@@ -16,17 +15,6 @@ uint32_t ClockSeed() {
     const auto ticks =
         static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
-}
-
-std::optional<Random>& SharedSlot() {
-    static std::optional<Random> shared;
-    return shared;
-}
-
-Random& Shared() {
-    std::optional<Random>& shared = SharedSlot();
-    if (!shared) shared.emplace();
-    return *shared;
 }
 
 // Truncates toward zero; NaN gives 0 and out-of-range values saturate instead of being
@@ -50,6 +38,10 @@ Random::Random(uint32_t seed) : _engine(seed) {}
 
 Random::Random() : _engine(ClockSeed()) {}
 
+void Random::Reseed(uint32_t seed) {
+    _engine.seed(seed);
+}
+
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
@@ -61,12 +53,17 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + x % span);
 }
 
+Random& LogicStream() {
+    static Random logic;
+    return logic;
+}
+
 void Seed(uint32_t seed) {
-    SharedSlot().emplace(seed);
+    LogicStream().Reseed(seed);
 }
 
 int Randomize(int min, int max) {
-    return Shared().Range(min, max);
+    return LogicStream().Range(min, max);
 }
 
 int RandomDirection() {
@@ -103,7 +100,7 @@ glm::vec2 MakeRandomPoint(glm::vec2 centre, float minRadius, float maxRadius) {
 
 glm::vec2 MakeRandomPoint(glm::vec2 centre, float minRadius, float maxRadius, float scale) {
     const int angle = Randomize(0, 360);
-    const float r = ScaledRange(Shared(), minRadius, maxRadius, scale);
+    const float r = ScaledRange(LogicStream(), minRadius, maxRadius, scale);
     return RotatePoint(centre + glm::vec2(r, 0.0f), centre, static_cast<float>(angle));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The shared random source of the game, and the random choices built on it. Integers are
-// drawn from the raw generator output by our own reduction, so a seed gives the same
-// results with every standard library.
+// The logic random stream, and the random choices built on it: everything that can change a
+// match's or a competition's result draws from here, so a seed repeats them. Decoration (the
+// crowd, confetti, menu animation, textures, sound variation) draws from the cosmetic stream
+// in match/cosmetic_random.h instead, so how much of it there is never shifts this one.
+// Integers are drawn from the raw generator output by our own reduction, so a seed gives the
+// same results with every standard library.
 
 #include <cstdint>
 #include <random>
@@ -18,6 +21,8 @@ class Random {
     // Seeded from the clock.
     Random();
 
+    // Starts the sequence of a generator built with this seed.
+    void Reseed(uint32_t seed);
     // Uniform integer in [min, max); min when max <= min.
     int Range(int min, int max);
 
@@ -25,10 +30,12 @@ class Random {
     std::mt19937 _engine;
 };
 
-// Reseeds the shared generator, for reproducible runs and tests.
+// The logic stream's generator; seeded from the clock until Seed.
+Random& LogicStream();
+// Reseeds the logic stream, for reproducible runs and tests.
 void Seed(uint32_t seed);
 
-// Integer in [min, max) from the shared generator; min when max <= min.
+// Integer in [min, max) from the logic stream; min when max <= min.
 int Randomize(int min, int max);
 // Geom::left or Geom::right, never middle.
 int RandomDirection();
@@ -38,12 +45,17 @@ bool RandomResult1();
 // Negative weights count as 0.
 int SelectRandomRange(std::span<const int> values);
 
-// A random element; a value-initialised one for an empty range.
+// A random element drawn with the given generator; a value-initialised one for an empty range.
 template <std::ranges::random_access_range R>
-std::ranges::range_value_t<R> SelectRandomObject(const R& objects) {
+std::ranges::range_value_t<R> SelectRandomObject(const R& objects, Random& random) {
     const auto count = static_cast<int>(std::ranges::size(objects));
     if (count == 0) return {};
-    return std::ranges::begin(objects)[Randomize(0, count)];
+    return std::ranges::begin(objects)[random.Range(0, count)];
+}
+// The same from the logic stream.
+template <std::ranges::random_access_range R>
+std::ranges::range_value_t<R> SelectRandomObject(const R& objects) {
+    return SelectRandomObject(objects, LogicStream());
 }
 
 // At distance from origin, at a whole-degree angle.

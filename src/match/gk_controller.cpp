@@ -121,6 +121,8 @@ void GkController::ResetState(const glm::vec2& startPosition) {
     }
 }
 
+// The logic stream even here: the keeper's bones carry colliders, and the ball may still be
+// moving.
 void GkController::SadnessAnim() {
     AnimSetBool(Geom::Randomize(1, 3) == 1 ? "uzuntu 1" : "uzuntu 2", true);
 }

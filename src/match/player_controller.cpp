@@ -69,7 +69,8 @@ bool IsArmBone(const std::string& name) {
     return false;
 }
 
-// "1" or "2" with equal chance, appended to a name.
+// "1" or "2" with equal chance, appended to a name. Poses draw from the logic stream: the
+// bones carry the colliders the ball meets.
 std::string OneOfTwo(const std::string& name) {
     return name + std::to_string(Geom::Randomize(1, 3));
 }

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "engine/animation/animation.h"
-#include "match/geom_random.h"
+#include "match/cosmetic_random.h"
 #include "stadium/crowd.h"
 #include "stadium/crowd_figure.h"
 
@@ -38,10 +38,10 @@ void AudienceController::Start() {
 
 void AudienceController::PlayRandomAnim() {
     if (!mAnimation || mAnimation->clipCount() == 0) return;
-    const int n = Geom::Randomize(1, mAnimation->clipCount() + 1);
+    const int n = Cosmetic::Randomize(1, mAnimation->clipCount() + 1);
     mAnimation->Play("anim_" + std::to_string(n));
     if (auto* figure = dynamic_cast<CrowdFigure*>(SpectatorRenderer(object(), kBody))) {
         figure->PlayClip(n - 1);
     }
-    Invoke("PlayRandomAnim", float(Geom::Randomize(20, 60)) / 10.0f);
+    Invoke("PlayRandomAnim", float(Cosmetic::Randomize(20, 60)) / 10.0f);
 }

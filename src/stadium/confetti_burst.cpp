@@ -10,7 +10,7 @@
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/time.h"
-#include "match/geom_random.h"
+#include "match/cosmetic_random.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ConfettiBurst::Start() {
     static const engine::MeshRef quad = engine::meshes::Quad();
     _renderer = AddComponent<engine::InstancedMeshRenderer>(quad, Paper());
     _renderer->castShadows = false;
-    std::mt19937 random(uint32_t(Geom::Randomize(0, 1 << 30)));
+    std::mt19937 random(uint32_t(Cosmetic::Randomize(0, 1 << 30)));
     std::uniform_real_distribution<float> unit(0, 1);
     auto between = [&](float a, float b) { return a + (b - a) * unit(random); };
     _pieces.resize(size_t(std::max(pieces, 0)));

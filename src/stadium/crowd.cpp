@@ -8,8 +8,8 @@
 #include "engine/object_template.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
-#include "match/geom_random.h"
 #include "match/goal.h"
 #include "stadium/audience_controller.h"
 #include "stadium/crowd_figure.h"
@@ -85,7 +85,7 @@ void Crowd::CreateAudiences() {
     std::vector<const engine::ObjectTemplate*> choices = objects;
     float used = 0;
     while (used < length && !choices.empty()) {
-        const int chosen = Geom::Randomize(0, int(choices.size()));
+        const int chosen = Cosmetic::Randomize(0, int(choices.size()));
         const engine::ObjectTemplate* from = choices[size_t(chosen)];
         if (!from) {
             choices.erase(choices.begin() + chosen);
@@ -98,7 +98,7 @@ void Crowd::CreateAudiences() {
             width = GetBoundsLength(RendererBounds(*renderer)) * scale;
             if (!mats.empty()) {
                 if (auto* meshRenderer = dynamic_cast<engine::MeshRenderer*>(renderer)) {
-                    meshRenderer->materials = {Geom::SelectRandomObject(mats)};
+                    meshRenderer->materials = {Cosmetic::SelectRandomObject(mats)};
                 }
             }
         }

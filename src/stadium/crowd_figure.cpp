@@ -1,12 +1,12 @@
 #include "stadium/crowd_figure.h"
 
 #include "engine/time.h"
-#include "match/geom_random.h"
+#include "match/cosmetic_random.h"
 #include "stadium/crowd_batch.h"
 
 CrowdFigure::CrowdFigure(engine::MeshRef mesh, engine::MaterialRef clothing, float hips)
     : engine::MeshRenderer(std::move(mesh), {std::move(clothing)}), hips(hips) {
-    _seed = float(Geom::Randomize(0, 4096)) / 4096.0f;
+    _seed = float(Cosmetic::Randomize(0, 4096)) / 4096.0f;
     castShadows = false;
     enabled = false;
 }

@@ -57,6 +57,8 @@ TEST_F(GeomRandom, SeedReproducesTheSequence) {
 TEST(GeomRandomGenerator, DrawsAreLibraryIndependent) {
     Geom::Random random(5489u);
     EXPECT_EQ(random.Range(0, 1000), 612);
+    Geom::Seed(5489u);
+    EXPECT_EQ(Geom::Randomize(0, 1000), 612) << "the logic stream starts where a fresh one does";
 }
 
 TEST_F(GeomRandom, DirectionAndCoinFlips) {

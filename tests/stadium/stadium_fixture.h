@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "match/player_controller.h"
@@ -49,6 +50,7 @@ class StadiumTest : public ::testing::Test {
 
     StadiumTest() {
         Geom::Seed(11);
+        Cosmetic::Seed(11);
         engine::LoopSettings settings;
         settings.fixedFrameDelta = kDt;
         loop = std::make_unique<engine::AppLoop>(settings);

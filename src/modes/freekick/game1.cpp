@@ -15,6 +15,7 @@
 #include "match/area.h"
 #include "match/ball.h"
 #include "match/camera_controller.h"
+#include "match/cosmetic_random.h"
 #include "match/geom.h"
 #include "match/gk_controller.h"
 #include "match/goal.h"
@@ -69,11 +70,11 @@ void Game1::Start() {
 void Game1::Initialize() {
     Game::Initialize();
     if (CameraController* c = cam()) c->Initialize();
-    Ball::Create(engine::Component::scene(), Geom::Randomize(1, 6), true);
-    if (Goal* g = goal()) g->SetTexture(Geom::Randomize(1, 4));
+    Ball::Create(engine::Component::scene(), Cosmetic::Randomize(1, 6), true);
+    if (Goal* g = goal()) g->SetTexture(Cosmetic::Randomize(1, 4));
     if (StadiumController* stadium = StadiumController::current) {
         stadium->PlayBGSound();
-        stadium->SetGrassTexture(Geom::Randomize(1, 4), Geom::Randomize(1, 4));
+        stadium->SetGrassTexture(Cosmetic::Randomize(1, 4), Cosmetic::Randomize(1, 4));
         if (matchMode == MatchMode::tournament && League::org)
             stadium->SetAdvPanelTexture(4, "adv_" + Lower(League::org->kod));
     }
@@ -265,6 +266,7 @@ void Game1::AreaLoop() {
             }
             if (StadiumController::current) StadiumController::current->StartConfetti();
         }
+        // A pose, so the logic stream: the wall's bones carry colliders.
         if (mode != GameMode::penalty && !defencePlayers.empty())
             Geom::SelectRandomObject(defencePlayers)->SadnessAnim();
     } else if (!Area::game.In(b->position())) {

@@ -16,8 +16,8 @@
 #include "engine/render/light.h"
 #include "engine/scene.h"
 #include "match/base_player_controller.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
-#include "match/geom_random.h"
 #include "match/team.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/gui_node.h"
@@ -107,7 +107,7 @@ void Menu_MacBaslat::CreateModelPlayer(const DataTeamPtr& team) {
         engine::log::Warning("match start screen: no shooter in the squad of " + team->ad);
         return;
     }
-    const PlayerPtr& player = players[size_t(Geom::Randomize(1, last))];
+    const PlayerPtr& player = players[size_t(Cosmetic::Randomize(1, last))];
 
     engine::Object* body = playerObj ? scene().Instantiate(*playerObj)
                                      : Players::CreateFootballer(scene(), "model " + team->kisa_ad,

@@ -4,7 +4,7 @@
 
 #include "engine/gui/window.h"
 #include "engine/log.h"
-#include "match/geom_random.h"
+#include "match/cosmetic_random.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
@@ -146,7 +146,7 @@ void GridController::Animate(GridRow& row) {
     const Speeds speeds = SpeedsOf(animSpeed);
     if (anim == GridAnim::fade || anim == GridAnim::randomFade) {
         rc->visible = false;
-        const int steps = anim == GridAnim::fade ? row.id : Geom::Randomize(1, 10);
+        const int steps = anim == GridAnim::fade ? row.id : Cosmetic::Randomize(1, 10);
         JQ::Trigger((0.5f - speeds.fade) * float(steps),
                     [fade = speeds.fade](Control* c) { JQ::Fade(c, 0, 1, fade); }, rc);
         return;
@@ -163,17 +163,17 @@ void GridController::Animate(GridRow& row) {
             start = {0, float(groupHeight)};
             break;
         case GridAnim::startRandomTop:
-            start = {0, at.y + float(Geom::Randomize(-4 * h, 4 * h))};
+            start = {0, at.y + float(Cosmetic::Randomize(-4 * h, 4 * h))};
             break;
         case GridAnim::startRandom:
-            start = {at.x + float(Geom::Randomize(w / 3, w)),
-                     at.y + float(Geom::Randomize(-4 * h, 4 * h))};
+            start = {at.x + float(Cosmetic::Randomize(w / 3, w)),
+                     at.y + float(Cosmetic::Randomize(-4 * h, 4 * h))};
             break;
         case GridAnim::startTopRight:
-            start = {at.x + float(Geom::Randomize(w / 3, w)), 0};
+            start = {at.x + float(Cosmetic::Randomize(w / 3, w)), 0};
             break;
         case GridAnim::startRight:
-            start = {at.x + float(Geom::Randomize(w / 3, w)), at.y};
+            start = {at.x + float(Cosmetic::Randomize(w / 3, w)), at.y};
             break;
         default:
             break;

@@ -1,10 +1,14 @@
 // Whole matches through the match controller, headless in the stadium, with a user who never
-// touches the screen: the sides' turns, the forfeits of the turn timer, the end after five each.
+// touches the screen: the sides' turns, the forfeits of the turn timer, the end after five each,
+// and a seeded match that the decoration's draws leave alone.
 #include "modes/freekick/game1.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +21,15 @@
 #include "engine/render/line_renderer.h"
 #include "engine/time.h"
 #include "match/ball.h"
+#include "match/cosmetic_random.h"
+#include "match/geom_random.h"
 #include "match/gk_controller.h"
 #include "match/player_controller.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
 #include "modes/freekick/menu_paused.h"
+#include "stadium/crowd.h"
 #include "stadium/stadium_fixture.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/grid_row.h"
@@ -38,11 +45,13 @@ struct Turn {
 
 class MatchFlow : public StadiumTest {
   protected:
-    // Plays until the match ends (or time runs out), noting each turn as it is set up.
-    std::vector<Turn> PlayOut(float seconds) {
+    // Plays until the match ends (or time runs out), noting each turn as it is set up; calls
+    // eachTenth, when given, every tenth of a second.
+    std::vector<Turn> PlayOut(float seconds, const std::function<void()>& eachTenth = {}) {
         std::vector<Turn> turns;
         const PlayerController* last = nullptr;
         for (float t = 0; t < seconds && !game->isGameEnd; t += 0.1f) {
+            if (eachTenth) eachTenth();
             const PlayerController* now = PlayerController::current;
             if (now && now != last) {
                 const auto& players = now->team->players;
@@ -413,6 +422,75 @@ TEST_F(MatchFlow, ReplayPlaysTheSameMatchAgainFromItsStart) {
     EXPECT_EQ(PlayerController::current, Game::homeTeam->players.front());
     EXPECT_EQ(game->shooter, Shooter::human);
     EXPECT_EQ(Game::mode, GameMode::freeKick);
+}
+
+// What a seeded match leaves behind: the ball every tenth of a second, the score, and where the
+// logic stream has got to.
+struct SeededOutcome {
+    std::vector<std::array<float, 3>> ball;
+    int homeGoals = 0, awayGoals = 0;
+    int nextLogicDraw = 0;
+};
+
+TEST_F(MatchFlow, ASeededMatchIsTheSameWhateverTheDecorationDraws) {
+    struct Case {
+        const char* name;
+        GraphicLevel graphics;  // low: the crowd stands still and draws nothing
+        uint32_t cosmeticSeed;  // another crowd: other figures, another count of them
+        bool halfTheSections;   // a smaller crowd
+        int drawsEachTenth;     // from the cosmetic stream, as more decoration would
+    };
+    const std::shared_ptr<Settings> saved = Settings::current;
+    std::optional<SeededOutcome> first;
+    size_t shippedCrowd = 0;
+    for (const Case& c : {Case{"as shipped", GraphicLevel::high, 1, false, 0},
+                          Case{"low graphics", GraphicLevel::low, 1, false, 0},
+                          Case{"another crowd", GraphicLevel::high, 2, false, 0},
+                          Case{"a smaller crowd", GraphicLevel::high, 1, true, 0},
+                          Case{"more decoration", GraphicLevel::high, 1, false, 5}}) {
+        SCOPED_TRACE(c.name);
+        Settings::current = std::make_shared<Settings>();
+        Settings::current->graphicLevel = c.graphics;
+        engine::Scenes::Register(kStadiumSceneName, [&c](engine::Scene& scene) {
+            BuildStadiumScene(scene);
+            if (!c.halfTheSections) return;
+            // Before they fill, on the first frame.
+            bool drop = false;
+            for (engine::Object* root : scene.roots()) {
+                if (root->GetComponent<Crowd>() && (drop = !drop)) engine::Destroy(root);
+            }
+        });
+        Geom::Seed(2024);
+        Cosmetic::Seed(c.cosmeticSeed);
+        StartMatch(GameMode::freeKick);
+        if (!first) shippedCrowd = Crowd::spectators().size();
+        if (c.halfTheSections) {
+            EXPECT_LT(Crowd::spectators().size(), shippedCrowd * 3 / 4);
+        }
+        SeededOutcome outcome;
+        PlayOut(200, [&] {
+            for (int i = 0; i < c.drawsEachTenth; ++i) Cosmetic::Randomize(0, 1000);
+            const glm::vec3 p = Ball::current ? Ball::current->position() : glm::vec3(0);
+            outcome.ball.push_back({p.x, p.y, p.z});
+        });
+        ASSERT_TRUE(game->isGameEnd);
+        outcome.homeGoals = Game::homeTeam->score;
+        outcome.awayGoals = Game::awayTeam->score;
+        outcome.nextLogicDraw = Geom::Randomize(0, 1 << 30);
+        if (!first) {
+            first = outcome;
+            continue;
+        }
+        ASSERT_EQ(outcome.ball.size(), first->ball.size()) << "the match took as long";
+        const auto differs =
+            std::mismatch(outcome.ball.begin(), outcome.ball.end(), first->ball.begin()).first;
+        EXPECT_TRUE(differs == outcome.ball.end())
+            << "the ball went elsewhere after " << (differs - outcome.ball.begin()) * 0.1f << " s";
+        EXPECT_EQ(outcome.homeGoals, first->homeGoals);
+        EXPECT_EQ(outcome.awayGoals, first->awayGoals);
+        EXPECT_EQ(outcome.nextLogicDraw, first->nextLogicDraw) << "as many logic draws";
+    }
+    Settings::current = saved;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
 #include "engine/time.h"
+#include "match/cosmetic_random.h"
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "support/gui_tap.h"
@@ -40,6 +41,7 @@ class ScreenTest : public ::testing::Test {
     ScreenTest() {
         RegisterTextureGenerators();
         Geom::Seed(7);
+        Cosmetic::Seed(7);
         engine::LoopSettings settings;
         settings.fixedFrameDelta = kDt;
         loop = std::make_unique<engine::AppLoop>(settings);
