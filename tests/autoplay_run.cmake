@@ -38,6 +38,7 @@ foreach(mode penalty freeKick dribbling)
            COMMAND ${CMAKE_COMMAND} -DSETPIECE=$<TARGET_FILE:setpiece> -DMODE=${mode}
                    "-DSEEDS=1;2;3" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/autoplay/defence_${mode}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/check_autoplay_defence.cmake)
+endforeach()
 # The decoration draws from its own stream: its seed leaves a seeded match alone.
 foreach(mode penalty freeKick)
   add_test(NAME Autoplay.${mode}.cosmeticSeedLeavesTheMatch
