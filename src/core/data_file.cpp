@@ -206,12 +206,15 @@ Status SaveString(const std::string& filename, const std::string& text) {
 }
 
 std::string LoadString(const std::string& filename) {
-    std::string path = RecordPath(filename);
-    if (path.empty()) return "";
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    if (!Exists(filename)) return "";
+    std::string error;
+    auto bytes = ReadWholeFile(RecordPath(filename), &error);
+    if (!bytes) {
+        engine::log::Exception("LoadString() Error! : " + error);
+        return "";
+    }
+    std::string text(bytes->begin(), bytes->end());
+    return text.substr(0, text.find('\n'));
 }
 
 std::optional<std::string> LoadResText(const std::string& path) {

@@ -137,6 +137,32 @@ TEST(DataFileRecords, DamagedOrForeignFilesLoadAsAbsent) {
     EXPECT_EQ(log.Count("LoadClass() Error! : "), 1);
 }
 
+// A valid save padded with zeros still reads up to the limit; beyond it nothing is read. The
+// padding is sparse, so the file takes no room.
+TEST(DataFileRecords, FilesBeyondTheSizeLimitAreRefusedUnread) {
+    ScratchDataDir dir;
+    Settings settings;
+    settings.bannerShowCount = 5;
+    ASSERT_TRUE(DataFile::SaveClass("settings", settings).ok());
+    ASSERT_TRUE(DataFile::SaveString("note", "first line").ok());
+    for (const char* name : {"settings", "note"}) {
+        fs::resize_file(dir / name, kMaxReadBytes);
+    }
+    auto atLimit = DataFile::LoadClass<Settings>("settings");
+    ASSERT_NE(atLimit, nullptr);
+    EXPECT_EQ(atLimit->bannerShowCount, 5);
+    EXPECT_EQ(DataFile::LoadString("note"), "first line");
+
+    for (const char* name : {"settings", "note"}) {
+        fs::resize_file(dir / name, kMaxReadBytes + 1);
+    }
+    engine::log::Capture log;
+    EXPECT_EQ(DataFile::LoadClass<Settings>("settings"), nullptr);
+    EXPECT_EQ(DataFile::LoadString("note"), "");
+    EXPECT_EQ(log.Count("bytes, more than the 4194304 a record file may hold"), 2);
+    EXPECT_EQ(log.Count(dir / "settings"), 1);
+}
+
 TEST(Resources, PathsCannotLeaveTheSearchRoots) {
     for (const char* bad : {"", "/etc/passwd", "../secret", "a/../../b", "a//b", "a/./b", "a\\b"}) {
         EXPECT_FALSE(engine::resources::IsSafePath(bad)) << bad;
