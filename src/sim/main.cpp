@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,19 @@ class ScratchDirectory {
     std::string _path;
 };
 
+int Failed(const std::string& message) {
+    std::fprintf(stderr, "setpiece-sim: %s\n", message.c_str());
+    return 1;
+}
+
+int Run(const SimOptions& o) {
+    if (o.command == "fixture") return SimCommands::Fixture(o);
+    if (o.command == "league") return SimCommands::League(o);
+    if (o.command == "cup") return SimCommands::Cup(o);
+    if (o.command == "draw") return SimCommands::Draw(o);
+    return SimCommands::Saves(o);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,14 +65,23 @@ int main(int argc, char** argv) {
     });
     Geom::Seed(static_cast<uint32_t>(o.seed.value_or(std::random_device{}())));
 
-    ScratchDirectory scratch;
+    // Only careers are saved; the other commands get no directory at all, so they create none.
+    const bool saves = o.command == "league" || o.command == "cup";
+    std::optional<ScratchDirectory> scratch;
     std::string dataDir = o.dataDir;
-    if (dataDir.empty() && o.command != "saves") dataDir = scratch.path();
-    DataFile::Configure(DataFile::DesktopPlatform(dataDir));
+    if (dataDir.empty() && saves) {
+        scratch.emplace();
+        dataDir = scratch->path();
+        if (dataDir.empty()) return Failed("no scratch folder for the career");
+    }
+    const bool storage = !dataDir.empty() || o.command == "saves";
+    DataFile::Configure(storage ? DataFile::DesktopPlatform(dataDir) : DataFile::Platform{});
 
-    if (o.command == "fixture") return SimCommands::Fixture(o);
-    if (o.command == "league") return SimCommands::League(o);
-    if (o.command == "cup") return SimCommands::Cup(o);
-    if (o.command == "draw") return SimCommands::Draw(o);
-    return SimCommands::Saves(o);
+    const int status = Run(o);
+    // Whichever part of the run saw a write fail, a script must not read success.
+    if (int lost = DataFile::FailedWrites(); lost > 0) {
+        std::fprintf(stderr, "setpiece-sim: %d career record write(s) failed\n", lost);
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

@@ -15,6 +15,7 @@
 #include "competition/game_data.h"
 #include "competition/league.h"
 #include "competition/saved_games.h"
+#include "core/data_file.h"
 #include "data/data_manager.h"
 #include "data/squads.h"
 #include "match/geom_random.h"
@@ -294,8 +295,9 @@ TEST_F(Careers, AFailedSaveAtTheSeasonEndFailsTheSeason) {
         std::ofstream(dir.path()) << "not a directory";
     };
     ASSERT_TRUE(runner.StartLeague(DataManager::CreateOrg("TSL"), TeamAt("TSL", 2), 1).ok());
+    const int failedBefore = DataFile::FailedWrites();
     Status season = runner.PlayLeagueSeason();
     EXPECT_TRUE(League::achievementOk);
     EXPECT_FALSE(season.ok());
-    EXPECT_NE(season.message().find("game_7"), std::string::npos) << season.message();
+    EXPECT_EQ(DataFile::FailedWrites(), failedBefore + 1);
 }
