@@ -4,7 +4,9 @@ add_test(NAME Sim.LeagueWithCupPrintsOneJsonDocument
 add_test(NAME Sim.FixtureSchedule
          COMMAND sh -c "test \"$($<TARGET_FILE:setpiece-sim> fixture --teams 4 --periods 1 | head -n 1)\" = '1 0 3'")
 foreach(bad "bogus" "league --org XX --random-team" "league --org SL" "league --org SL --team 999999"
-            "cup --org SL --random-team" "draw --org SL" "fixture" "league --org SL --random-team --period 3")
+            "cup --org SL --random-team" "draw --org SL" "fixture" "league --org SL --random-team --period 3"
+            "cup --org EU16 --random-team --cup CL" "fixture --teams 4 --seed 4294967296"
+            "fixture --teams 4 --seed 18446744073709551616")
   string(REPLACE " " "_" name "${bad}")
   add_test(NAME Sim.BadArguments.${name}
            COMMAND sh -c "$<TARGET_FILE:setpiece-sim> ${bad} >/dev/null 2>&1; test $? -eq 2")
