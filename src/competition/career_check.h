@@ -2,7 +2,9 @@
 // The whole of a read career checked before anything of it is used. A save that was edited or
 // damaged in a way the decoder cannot see (a week past the fixture, an unknown team, a score
 // near the integer limit) would otherwise hang the load, overflow the tables or open a
-// competition that cannot go on.
+// competition that cannot go on. A sound career is one the game itself could have written: its
+// groups are whole fixtures of its competition's format, phase after phase, with the user in
+// the current one.
 
 #include <string>
 
@@ -15,8 +17,6 @@ constexpr int kMaxGoals = 999;
 // The most XP a career may hold, and the most a player's statistics may count.
 constexpr int kMaxScore = 100'000'000;
 constexpr int kMaxStatistic = 1'000'000;
-// The largest phase of every format: eight groups, or the eight ties of a round of 16.
-constexpr int kMaxGroupsPerPhase = 8;
 
 // The first field that no game could have written, as "matches[3].hafta 224: ...", or "" for
 // a sound career.

@@ -9,6 +9,7 @@
 #include "competition/game_data.h"
 #include "competition/match_end.h"
 #include "competition/saved_games.h"
+#include "competition/tournament_start.h"
 #include "core/data_file.h"
 #include "engine/log.h"
 
@@ -79,6 +80,8 @@ TEST_F(CareerCheckTest, EditedValuesMakeACareerDamaged) {
          "matches[4].t2_id"},
         {"a group out of order", [](GameData& g) { g.matches[3]->grp_id = 5; },
          "matches[3].grp_id 5"},
+        {"a group before the first", [](GameData& g) { g.matches[0]->grp_id = -1; },
+         "matches[0].grp_id -1"},
         {"a match of another phase", [](GameData& g) { g.matches[3]->phase = Phase::final; },
          "matches[3].phase 7"},
         {"no such phase", [](GameData& g) { g.phase = Phase(42); }, "phase 42"},
@@ -133,7 +136,15 @@ TEST_F(CareerCheckTest, CupFilesAreCheckedAgainstTheirCompetition) {
              g.team_id = m.t1_id == g.team_id ? m.t2_id : m.t1_id;
          },
          "team_id"},
-        {"another competition's file", [](GameData& g) { g.org_id = 14; }, "belong to game_14"},
+        {"both legs in one week", [](GameData& g) { g.matches[1]->hafta = g.matches[0]->hafta; },
+         "plays twice that week"},
+        {"a leg against a club",
+         [](GameData& g) {
+             DataMatch& m = *g.matches[0];
+             (m.t1_id == g.team_id ? m.t2_id : m.t1_id) = 1;
+         },
+         "matches[1]: its group has too many teams"},
+        {"another zone's cup", [](GameData& g) { g.org_id = 14; }, "cannot play CA16"},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);
@@ -149,4 +160,43 @@ TEST_F(CareerCheckTest, CupFilesAreCheckedAgainstTheirCompetition) {
         EXPECT_EQ(log.Count("career file game_13 is damaged: "), 1);
         EXPECT_EQ(log.Count(edit.field), 1) << (log.lines().empty() ? "" : log.lines()[0].text);
     }
+}
+
+// A sound record under another competition's name would be saved over that competition's file.
+TEST_F(CareerCheckTest, ACareerInAnotherCompetitionsFileIsDamaged) {
+    StartCup("EU16", 1);
+    auto record = DataFile::LoadClass<GameData>("game_13");
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(DataFile::SaveClass("game_12", *record).ok());
+    engine::log::Capture log;
+    SavedCareers careers = SavedGames::List();
+    ASSERT_EQ(careers.cups.size(), 1u);
+    EXPECT_EQ(careers.cups[0].first->org_id, 13);
+    EXPECT_EQ(
+        log.Count("career file game_12 is damaged: org_id and parentOrg_id belong to game_13"), 1);
+}
+
+TEST_F(CareerCheckTest, ATournamentKeepsTheGroupsOfItsFormat) {
+    DataOrgPtr org = DataManager::CreateOrg("EU16");
+    auto entry =
+        TournamentStart::StartTournament(0, org, org, NewOrg::StartNewOrg(*org)[4]->id, {});
+    ASSERT_TRUE(TournamentStart::DoCreateGroups(entry));
+    ASSERT_TRUE(TournamentStart::DoStart(entry).ok());
+    Game::matchMode = MatchMode::tournament;
+    Play(1);
+    auto record = DataFile::LoadClass<GameData>("game_13_2");
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(CareerCheck::FirstFault(*record), "");
+    // Group B's first match (the sixth of all) against a team of group A.
+    GameData edited = *record;
+    edited.matches[6] = std::make_shared<DataMatch>(*record->matches[6]);
+    edited.matches[6]->t1_id = record->matches[0]->t1_id;
+    EXPECT_NE(CareerCheck::FirstFault(edited).find("matches[6] team"), std::string::npos);
+    EXPECT_NE(CareerCheck::FirstFault(edited).find("in two groups of one phase"),
+              std::string::npos);
+    // A round of 16 drawn before the groups.
+    edited = *record;
+    edited.matches[0] = std::make_shared<DataMatch>(*record->matches[0]);
+    edited.matches[0]->phase = Phase::roundOf16;
+    EXPECT_NE(CareerCheck::FirstFault(edited).find("matches[0].phase 4"), std::string::npos);
 }
