@@ -8,11 +8,10 @@
 #include <fstream>
 #include <regex>
 
-#include <unistd.h>
-
 #include "career_input.h"
 #include "competition/saved_games.h"
 #include "core/data_file.h"
+#include "core/scratch_folder.h"
 #include "engine/log.h"
 #include "match/geom_random.h"
 #include "modes/freekick/score.h"
@@ -28,23 +27,17 @@ void Expect(bool holds, const char* what, const std::string& detail) {
     std::abort();
 }
 
-// One data directory for the process, emptied for every input and removed at exit.
-struct DataDirectory {
-    DataDirectory() {
+// The data directory: in memory when it can be, emptied for every input.
+std::string DataDirectory() {
+    static const ScratchFolder folder = [] {
         // CAREER_FUZZ_LOG=1 shows the game's log lines (why a career is damaged, each match).
         engine::log::SetQuiet(!std::getenv("CAREER_FUZZ_LOG"));
         Score::Initialize(GameLevel::hard, GameMode::freeKick);
-        const fs::path shm = "/dev/shm";
-        path = (fs::is_directory(shm) ? shm : fs::temp_directory_path()) /
-               ("career_fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(path);
-    }
-    ~DataDirectory() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
+        const bool shm = fs::is_directory("/dev/shm");
+        return ScratchFolder(shm ? "/dev/shm" : fs::temp_directory_path().string(), "career_fuzz");
+    }();
+    return folder.path();
+}
 
 bool IsRecordFile(const std::string& name) {
     static const std::regex pattern(R"(game_[0-9]+(_2)?|game_fm|game_hs|settings)");
@@ -66,8 +59,7 @@ void PlayToTheEnd(const GameData& record, const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto files = ParseCareerInput({data, size});
     if (!files) return 0;
-    static const DataDirectory scratch;
-    const fs::path& dir = scratch.path;
+    const fs::path dir = DataDirectory();
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     for (const SaveFile& file : *files) {
         if (!IsRecordFile(file.name)) continue;

@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "core/data_file.h"
+#include "core/scratch_folder.h"
 #include "engine/log.h"
 #include "match/geom_random.h"
 #include "sim/commands.h"
 
 namespace {
-
-// Careers played without --data-dir go to a scratch folder, never over the player's own saves.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "setpiece-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    const std::string& path() const { return _path; }
-
-  private:
-    std::string _path;
-};
 
 int Failed(const std::string& message) {
     std::fprintf(stderr, "setpiece-sim: %s\n", message.c_str());
@@ -67,10 +50,12 @@ int main(int argc, char** argv) {
 
     // Only careers are saved; the other commands get no directory at all, so they create none.
     const bool saves = o.command == "league" || o.command == "cup";
-    std::optional<ScratchDirectory> scratch;
+    // Careers played without --data-dir go to a scratch folder, never over the player's own
+    // saves.
+    std::optional<ScratchFolder> scratch;
     std::string dataDir = o.dataDir;
     if (dataDir.empty() && saves) {
-        scratch.emplace();
+        scratch.emplace(std::filesystem::temp_directory_path().string(), "setpiece-sim");
         dataDir = scratch->path();
         if (dataDir.empty()) return Failed("no scratch folder for the career");
     }
