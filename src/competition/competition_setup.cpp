@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "competition/career_state.h"
 #include "competition/compare_names.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
@@ -109,10 +110,10 @@ Status DoStart(const DataOrgPtr& org, const DataTeamPtr& myTeam) {
 namespace NextMatch {
 
 DataMatchPtr Prepare(MatchMode matchMode) {
-    if (!User.team) return nullptr;
+    // A finished group's week stays on its last one, whose match must not come round again.
+    if (CurrentCareerState() != CareerState::nextMatch) return nullptr;
     const int week = League::GetNextWeek(League::phase);
     auto group = League::GetGroup(League::phase, User.team->id);
-    if (!group) return nullptr;
     DataMatchPtr match = group->GetMatch(week, User.team->id);
     if (!match) return nullptr;
     Rival.SetupTeam(match->t1_id == User.team->id ? match->team2 : match->team1);

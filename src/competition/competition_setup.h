@@ -48,7 +48,8 @@ Status DoStart(const DataOrgPtr& org, const DataTeamPtr& myTeam);
 // The running competition's next match for the user.
 namespace NextMatch {
 
-// Sets up the rival and fills the match context; null when the user has no match this week.
+// Sets up the rival and fills the match context; null when the user has no match this week
+// (the group or tie is complete, or the user is out).
 DataMatchPtr Prepare(MatchMode matchMode);
 
 }  // namespace NextMatch

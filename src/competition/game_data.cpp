@@ -1,5 +1,6 @@
 #include "competition/game_data.h"
 
+#include "competition/career_check.h"
 #include "competition/league.h"
 #include "core/data_file.h"
 #include "core/nrbf/shape.h"
@@ -59,7 +60,10 @@ Status GameData::Save() {
     return DataFile::SaveClass(FileName(data.org_id, data.parentOrg_id), data);
 }
 
-void GameData::Load(const GameData& data) {
+Status GameData::Load(const GameData& data) {
+    if (std::string fault = CareerCheck::FirstFault(data); !fault.empty()) {
+        return Status::Error(fault);
+    }
     DataOrgPtr parent = data.parentOrg_id > 0 ? DataManager::CreateOrg(data.parentOrg_id) : nullptr;
     DataOrgPtr org = DataManager::CreateOrg(data.org_id);
     League::SetValues(data);
@@ -67,6 +71,7 @@ void GameData::Load(const GameData& data) {
     League::LoadGroups(data.matches);
     User.SetupTeam(League::FindTeam(data.team_id), data.squad);
     User.LoadPlayerStats(data.playerStats);
+    return Status::Ok();
 }
 
 nrbf::ObjectRef GameData::ToNrbf() const {

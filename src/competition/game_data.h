@@ -37,8 +37,9 @@ class GameData {
     // Builds a record from the running competition and the user's squad and writes it to the
     // competition's file; a write failure reaches the caller.
     static Status Save();
-    // Rebuilds the running competition and the user's squad from a read record.
-    static void Load(const GameData& data);
+    // Rebuilds the running competition and the user's squad from a read record. A record that
+    // fails CareerCheck changes nothing and gives the first bad field as the error.
+    static Status Load(const GameData& data);
     // "game_" + id, or "game_" + parent id + "_2" for a competition entered from another.
     static std::string FileName(int org_id, int parentOrg_id);
 

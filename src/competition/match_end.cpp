@@ -1,5 +1,6 @@
 #include "competition/match_end.h"
 
+#include "competition/career_state.h"
 #include "competition/fm_game_data.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
@@ -32,6 +33,9 @@ void AddStatistics(const MatchOutcome& outcome) {
 }
 
 void RecordCompetitionMatch(const MatchOutcome& outcome) {
+    // Past the last week the week counter would run beyond the fixture and the group would
+    // never be complete again.
+    if (CurrentCareerState() != CareerState::nextMatch) return;
     const Phase phase = League::phase;
     const int week = League::GetNextWeek(phase);
     const bool clubCup = League::IsOrg(Org::CL) || League::IsOrg(Org::EL);

@@ -1,7 +1,9 @@
 #include "competition/saved_games.h"
 
+#include "competition/career_check.h"
 #include "competition/fm_game_data.h"
 #include "competition/hs_game_data.h"
+#include "competition/league.h"
 #include "core/data_file.h"
 #include "data/data_manager.h"
 #include "engine/log.h"
@@ -12,10 +14,17 @@ namespace {
 
 GameDataPtr Read(const std::string& file) {
     GameDataPtr record = DataFile::LoadClass<GameData>(file);
-    if (record) {
-        record->org = DataManager::CreateOrg(record->org_id);
-        record->team = DataManager::CreateTeam(record->team_id);
+    if (!record) return nullptr;
+    std::string fault = CareerCheck::FirstFault(*record);
+    // Saving it again would write over another career.
+    const std::string own = GameData::FileName(record->org_id, record->parentOrg_id);
+    if (fault.empty() && own != file) fault = "org_id and parentOrg_id belong to " + own;
+    if (!fault.empty()) {
+        engine::log::Warning("career file " + file + " is damaged: " + fault);
+        return nullptr;
     }
+    record->org = DataManager::CreateOrg(record->org_id);
+    record->team = DataManager::CreateTeam(record->team_id);
     return record;
 }
 
@@ -33,8 +42,7 @@ SavedCareers List() {
         if (id == 4) continue;
         GameDataPtr first = Read("game_" + std::to_string(id));
         GameDataPtr second = Read("game_" + std::to_string(id) + "_2");
-        // A career whose competition or team left the reference data cannot be shown.
-        if (!first || !first->org || !first->team) continue;
+        if (!first) continue;
         if (IsLeague(*first->org)) {
             careers.leagues.push_back({first, second});
         } else if (first->org->takim_tur == TeamType::national &&
@@ -46,11 +54,13 @@ SavedCareers List() {
     return careers;
 }
 
-bool Open(const GameData& record) {
+Opened Open(const GameData& record) {
+    if (Status loaded = GameData::Load(record); !loaded.ok()) {
+        engine::log::Warning("career not opened, it is damaged: " + loaded.message());
+        return Opened::damaged;
+    }
     Game::gameCount = 0;
-    GameData::Load(record);
-    DataOrgPtr org = DataManager::CreateOrg(record.org_id);
-    return org && IsLeague(*org);
+    return IsLeague(*League::org) ? Opened::league : Opened::tournament;
 }
 
 }  // namespace SavedGames

@@ -17,10 +17,14 @@ struct SavedCareers {
 
 namespace SavedGames {
 
+// Which screen an opened career goes to.
+enum class Opened { league, tournament, damaged };
+
+// Only sound careers are listed: a damaged file is logged with its first bad field and left out.
 // Also loads the friendly and challenge records.
 SavedCareers List();
-// Rebuilds the chosen record as the running competition; true for a league season (the league
-// screen opens), false for anything else (the tournament screen opens).
-bool Open(const GameData& record);
+// Rebuilds the chosen record as the running competition: a league season opens the league
+// screen, anything else the tournament screen. A damaged record is logged and changes nothing.
+Opened Open(const GameData& record);
 
 }  // namespace SavedGames

@@ -15,20 +15,22 @@ DataTeamPtr Champion() {
     return groups.front()->stats.front()->team;
 }
 
-DataTeamPtr Conclude() {
-    DataTeamPtr champion = Champion();
+Concluded Conclude() {
+    Concluded result{Champion()};
+    const DataTeamPtr& champion = result.champion;
     if (!champion || !User.team || champion->id != User.team->id || League::achievementOk ||
         !League::org) {
-        return champion;
+        return result;
     }
     if (Board::ReportAchievement(League::org->kod)) {
         League::achievementOk = true;
-        if (Status saved = GameData::Save(); !saved.ok()) {
-            engine::log::Warning("champion's career not saved: " + saved.message());
+        result.saved = GameData::Save();
+        if (!result.saved.ok()) {
+            engine::log::Warning("champion's career not saved: " + result.saved.message());
         }
         Board::ReportScore(League::org->kod, League::score);
     }
-    return champion;
+    return result;
 }
 
 int CupPicture(const std::string& code) {

@@ -25,6 +25,10 @@ Qualified TakeRandom(std::vector<Qualified>& list) {
     return q;
 }
 
+std::string RunningCode() {
+    return League::org ? League::org->kod : "";
+}
+
 void AddIfPresent(std::vector<Qualified>& list, const GroupManager& group, int num) {
     if (DataTeamPtr team = GetStatsTeam(group, num)) list.push_back({team, group.id});
 }
@@ -38,8 +42,8 @@ DataTeamPtr GetStatsTeam(const GroupManager& group, int num) {
     return nullptr;
 }
 
-Phase NextPhase(Phase finished) {
-    if (finished == Phase::groups && League::IsOrg(Org::americaCup)) return Phase::quarterFinals;
+Phase NextPhase(Phase finished, const std::string& code) {
+    if (finished == Phase::groups && code == Org::americaCup) return Phase::quarterFinals;
     switch (finished) {
         case Phase::groups:
             return Phase::roundOf16;
@@ -50,6 +54,11 @@ Phase NextPhase(Phase finished) {
         default:
             return Phase::final;
     }
+}
+
+int KnockoutLegs(Phase phase, const std::string& code) {
+    const bool clubCup = code == Org::CL || code == Org::EL;
+    return clubCup && phase <= Phase::semiFinals ? 2 : 1;
 }
 
 StatusResult CheckTournamentStatus() {
@@ -70,7 +79,7 @@ StatusResult CheckTournamentStatus() {
             result.verdict = Verdict::eliminated;
         }
     } else if (position == 1 || (position == 2 && finished == Phase::groups)) {
-        const Phase next = NextPhase(finished);
+        const Phase next = NextPhase(finished, RunningCode());
         League::phase = next;
         CreateGroups(finished, next);
         result.verdict = Verdict::advanced;
@@ -100,8 +109,7 @@ void CreateGroups(Phase oldPhase, Phase nextPhase) {
         }
     }
 
-    const bool clubCup = League::IsOrg(Org::CL) || League::IsOrg(Org::EL);
-    const int legs = clubCup && nextPhase <= Phase::semiFinals ? 2 : 1;
+    const int legs = KnockoutLegs(nextPhase, RunningCode());
     while (!first.empty() && !second.empty()) {
         Qualified t1 = TakeRandom(first);
         Qualified t2 = TakeRandom(second);

@@ -2,6 +2,7 @@
 // A running tournament: judging the user's finished group or tie, and building the next round.
 
 #include <memory>
+#include <string>
 
 #include "core/status.h"
 #include "data/data_team.h"
@@ -32,7 +33,10 @@ StatusResult CheckTournamentStatus();
 void CreateGroups(Phase oldPhase, Phase nextPhase);
 // The team at standings position num of the group, or null.
 DataTeamPtr GetStatsTeam(const GroupManager& group, int num);
-// The phase after a finished one ("CA16" goes from the groups straight to the quarter finals).
-Phase NextPhase(Phase finished);
+// The phase after a finished one of competition `code` ("CA16" goes from the groups straight to
+// the quarter finals).
+Phase NextPhase(Phase finished, const std::string& code);
+// The legs of a knockout round: two in the club cups up to the semi finals, else one.
+int KnockoutLegs(Phase phase, const std::string& code);
 
 }  // namespace Tournament

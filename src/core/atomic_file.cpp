@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,11 @@ namespace {
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string TooLarge(const std::string& path, uint64_t size) {
+    return "not read " + path + ": " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(kMaxReadBytes) + " a record file may hold";
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -65,6 +71,12 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
         if (error) *error = ErrnoText("cannot open", path);
         return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > off_t(kMaxReadBytes)) {
+        if (error) *error = TooLarge(path, uint64_t(info.st_size));
+        ::close(fd);
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes;
     uint8_t buffer[16384];
     for (;;) {
@@ -76,6 +88,12 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
             return std::nullopt;
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (bytes.size() + size_t(n) > kMaxReadBytes) {
+            if (error) *error = TooLarge(path, bytes.size() + size_t(n));
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);

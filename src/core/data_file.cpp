@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 
 #include "engine/platform.h"
 
@@ -13,16 +14,45 @@ namespace DataFile {
 namespace {
 
 struct State {
-    Platform platform = DesktopPlatform("");
+    // Until Configure the desktop default, looked up only when storage is first used: finding
+    // the per-user directory creates it.
+    std::optional<Platform> platform;
     bool built = false;
     std::vector<std::string> paths;
     std::string internal;
     std::string external;
+    int failedWrites = 0;
 };
 
 State& TheState() {
     static State state;
     return state;
+}
+
+const Platform& ThePlatform() {
+    State& s = TheState();
+    if (!s.platform) s.platform = DesktopPlatform("");
+    return *s.platform;
+}
+
+// The temporary names our own writes use in the data directory: a record file's name and
+// ".tmp" (WriteFileAtomically), and the probe of IsDirectoryWritable.
+bool IsOwnTemporary(const std::string& name) {
+    static const std::regex pattern(
+        R"((settings|game_fm|game_hs|game_[0-9]+(_2)?)\.tmp|\.probe-[0-9]+)");
+    return std::regex_match(name, pattern);
+}
+
+// What a write killed half-way left behind; the record itself is whole (old or new).
+void RemoveStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file(ec) || !IsOwnTemporary(entry.path().filename().string())) {
+            continue;
+        }
+        engine::log::Info("removing stale temporary file: " + entry.path().string());
+        fs::remove(entry.path(), ec);
+    }
 }
 
 std::string FirstAccepted(std::initializer_list<std::vector<std::string>> candidates) {
@@ -38,7 +68,7 @@ void BuildPaths() {
     if (s.built) return;
     s.built = true;
     s.paths.clear();
-    const Platform& p = s.platform;
+    const Platform& p = ThePlatform();
     if (p.isPhone) {
         const std::string& id = p.applicationIdentifier;
         s.internal = FirstAccepted({{"storage", "emulated", "0", "Android", "data", id, "files"},
@@ -54,6 +84,7 @@ void BuildPaths() {
             s.paths.push_back(dir);
         }
     }
+    for (const std::string& dir : s.paths) RemoveStaleTemporaries(dir);
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -97,10 +128,6 @@ Platform DesktopPlatform(const std::string& dataDirOverride) {
     p.applicationIdentifier = engine::platform::ApplicationIdentifier();
     p.ownDirectory =
         dataDirOverride.empty() ? engine::platform::UserDataDirectory("setpiece") : dataDirOverride;
-    if (!dataDirOverride.empty()) {
-        std::error_code ec;
-        fs::create_directories(dataDirOverride, ec);
-    }
     return p;
 }
 
@@ -126,7 +153,7 @@ std::string persistentDataPathExternal() {
 
 std::string GetPersistentDataPath(const std::vector<std::string>& components) {
     try {
-        std::string dir = TheState().platform.root;
+        std::string dir = ThePlatform().root;
         for (const std::string& c : components) dir += "/" + c;
         if (!DirectoryExists(fs::path(dir).parent_path().string())) return "";
         if (!DirectoryExists(dir)) {
@@ -182,6 +209,28 @@ bool SaveData(const std::string& relativePath, std::span<const uint8_t> bytes, s
     return false;
 }
 
+Status PathToWrite(const std::string& filename, std::string* path) {
+    const std::string dir = persistentDataPath();
+    if (dir.empty()) return Status::Error("no writable persistent data path");
+    if (!DirectoryExists(dir)) {
+        engine::log::Info("creating directory: " + dir);
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) return Status::Error("cannot create " + dir + ": " + ec.message());
+    }
+    *path = dir + "/" + filename;
+    return Status::Ok();
+}
+
+Status Counted(Status written) {
+    if (!written.ok()) TheState().failedWrites += 1;
+    return written;
+}
+
+int FailedWrites() {
+    return TheState().failedWrites;
+}
+
 std::string RecordPath(const std::string& filename) {
     std::string dir = persistentDataPath();
     return dir.empty() ? "" : dir + "/" + filename;
@@ -199,19 +248,24 @@ void DeleteFile(const std::string& filename) {
 }
 
 Status SaveString(const std::string& filename, const std::string& text) {
-    std::string path = RecordPath(filename);
-    if (path.empty()) return Status::Error("no writable persistent data path");
+    std::string path;
+    Status ready = PathToWrite(filename, &path);
+    if (!ready.ok()) return Counted(ready);
     std::string line = text + "\n";
-    return WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(line.data()), line.size()});
+    return Counted(
+        WriteFileAtomically(path, {reinterpret_cast<const uint8_t*>(line.data()), line.size()}));
 }
 
 std::string LoadString(const std::string& filename) {
-    std::string path = RecordPath(filename);
-    if (path.empty()) return "";
-    std::ifstream in(path);
-    std::string line;
-    std::getline(in, line);
-    return line;
+    if (!Exists(filename)) return "";
+    std::string error;
+    auto bytes = ReadWholeFile(RecordPath(filename), &error);
+    if (!bytes) {
+        engine::log::Exception("LoadString() Error! : " + error);
+        return "";
+    }
+    std::string text(bytes->begin(), bytes->end());
+    return text.substr(0, text.find('\n'));
 }
 
 std::optional<std::string> LoadResText(const std::string& path) {

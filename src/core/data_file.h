@@ -50,11 +50,20 @@ bool SaveData(const std::string& relativePath, std::span<const uint8_t> bytes, s
 std::string RecordPath(const std::string& filename);
 bool Exists(const std::string& filename);
 
+// The full path to write a record file to. The persistent directory is made here when it is
+// missing, so that nothing is created until something is saved.
+Status PathToWrite(const std::string& filename, std::string* path);
+// Counts a failed write of a record file and hands the result on.
+Status Counted(Status written);
+// How many record files could not be written in this process, whoever saw the error: a tool
+// must not report success after a lost save.
+int FailedWrites();
+
 template <class T>
 Status SaveClass(const std::string& filename, const T& data) {
-    std::string path = RecordPath(filename);
-    if (path.empty()) return Status::Error("no writable persistent data path");
-    return Serializer::Save(path, data);
+    std::string path;
+    Status ready = PathToWrite(filename, &path);
+    return Counted(ready.ok() ? Serializer::Save(path, data) : ready);
 }
 
 // Null when the file is missing, damaged (logged) or holds another class.

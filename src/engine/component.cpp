@@ -95,8 +95,8 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
         return;
     }
     const double delay = std::max(0.0f, delaySeconds);
-    const PendingCall& call =
-        _pending.emplace_back(std::string(name), Time::_state.time + delay, NextCallOrder());
+    const PendingCall& call = _pending.emplace_back(
+        PendingCall{std::string(name), Time::_state.time + delay, NextCallOrder()});
     CallQueue& queue = Queue();
     if (_callSlot == kNoSlot) {
         if (queue.freeSlots.empty()) {

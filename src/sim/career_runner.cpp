@@ -1,5 +1,6 @@
 #include "sim/career_runner.h"
 
+#include "competition/career_state.h"
 #include "competition/competition_setup.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
@@ -72,13 +73,15 @@ Status CareerRunner::StartLeague(const DataOrgPtr& org, const DataTeamPtr& team,
 }
 
 Status CareerRunner::PlayLeagueSeason() {
-    while (League::group() && !League::group()->isCompleted()) {
+    while (CurrentCareerState() == CareerState::nextMatch) {
         if (Status s = PlayNextMatch(MatchMode::league); !s.ok()) return s;
         // The league screens recompute the table each time they open after a match.
         League::UpdateAllGroupsStats();
     }
-    SeasonEnd::Conclude();
-    return Status::Ok();
+    if (CurrentCareerState() != CareerState::seasonOver) {
+        return Status::Error("the league season has no next match and no end");
+    }
+    return SeasonEnd::Conclude().saved;
 }
 
 Status CareerRunner::StartNationalCup(const DataOrgPtr& org, const DataTeamPtr& team) {
@@ -132,26 +135,32 @@ Status CareerRunner::PlayTournament() {
         League::UpdateAllGroupsStats();
         Tournament::StatusResult judged = Tournament::CheckTournamentStatus();
         if (!judged.saved.ok()) return judged.saved;
-        if (judged.verdict == Tournament::Verdict::eliminated) {
-            Emit("eliminated");
-            return Status::Ok();
-        }
         if (judged.verdict == Tournament::Verdict::advanced) Emit("advanced");
-        if (judged.verdict == Tournament::Verdict::playoffWon) {
-            if (Status s = EnterFinalTournament(); !s.ok()) return s;
-            continue;
+        switch (CurrentCareerState()) {
+            case CareerState::nextMatch:
+                if (Status s = PlayNextMatch(MatchMode::tournament); !s.ok()) return s;
+                break;
+            case CareerState::playoffsWon:
+                if (DataFile::Exists(GameData::FileName(League::orgId(), League::orgId()))) {
+                    return Status::Ok();
+                }
+                if (Status s = EnterFinalTournament(); !s.ok()) return s;
+                break;
+            case CareerState::eliminated:
+                if (judged.verdict == Tournament::Verdict::eliminated) Emit("eliminated");
+                return Status::Ok();
+            case CareerState::seasonOver:
+                return SeasonEnd::Conclude().saved;
+            default:
+                return Status::Error("the user has no match in the current phase");
         }
-        auto group = User.team ? League::GetGroup(League::phase, User.team->id) : nullptr;
-        if (!group) return Status::Error("the user has no group in the current phase");
-        if (League::phase == Phase::final && group->isCompleted()) {
-            SeasonEnd::Conclude();
-            return Status::Ok();
-        }
-        if (Status s = PlayNextMatch(MatchMode::tournament); !s.ok()) return s;
     }
 }
 
 Status CareerRunner::PlayNextMatch(MatchMode mode) {
+    if (++_played > kMaxMatches) {
+        return Status::Error("no end after " + std::to_string(kMaxMatches) + " matches");
+    }
     DataMatchPtr match = NextMatch::Prepare(mode);
     if (!match) return Status::Error("the user has no match this week");
     const bool userIsHome = match->t1_id == User.team->id;
@@ -177,6 +186,8 @@ Status CareerRunner::Reload() {
     const std::string file = GameData::FileName(League::orgId(), League::parentOrgId());
     GameDataPtr record = DataFile::LoadClass<GameData>(file);
     if (!record) return Status::Error("the career file " + file + " could not be read back");
-    GameData::Load(*record);
+    if (Status loaded = GameData::Load(*record); !loaded.ok()) {
+        return Status::Error("the career file " + file + " read back damaged: " + loaded.message());
+    }
     return Status::Ok();
 }

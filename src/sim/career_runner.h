@@ -42,8 +42,14 @@ class CareerRunner {
     // The club cup after a finished league season; false (with the reason) when not offered.
     bool EnterClubCup(const std::string& code, std::string* why, Status* saved);
     // Plays the running tournament (play-offs and the final tournament of a national-team cup,
-    // or a club cup) until the final is complete or the user is out.
+    // or a club cup) until the final is complete or the user is out. Play-offs reopened after
+    // their final tournament was entered stop there: that goes on in its own file.
     Status PlayTournament();
+
+    // More than any career plays (a league season and a club cup make 51): a runner that gets
+    // here is stuck.
+    static constexpr int kMaxMatches = 500;
+    int matchesPlayed() const { return _played; }
 
     // The user's position in the league table.
     static int UserPosition();
@@ -58,4 +64,5 @@ class CareerRunner {
 
     ResultPolicy _policy;
     bool _reload;
+    int _played = 0;
 };

@@ -2,34 +2,31 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/data_file.h"
+#include "core/scratch_folder.h"
 #include "engine/log.h"
 #include "match/geom_random.h"
 #include "sim/commands.h"
 
 namespace {
 
-// Careers played without --data-dir go to a scratch folder, never over the player's own saves.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "setpiece-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    const std::string& path() const { return _path; }
+int Failed(const std::string& message) {
+    std::fprintf(stderr, "setpiece-sim: %s\n", message.c_str());
+    return 1;
+}
 
-  private:
-    std::string _path;
-};
+int Run(const SimOptions& o) {
+    if (o.command == "fixture") return SimCommands::Fixture(o);
+    if (o.command == "league") return SimCommands::League(o);
+    if (o.command == "cup") return SimCommands::Cup(o);
+    if (o.command == "draw") return SimCommands::Draw(o);
+    return SimCommands::Saves(o);
+}
 
 }  // namespace
 
@@ -51,14 +48,25 @@ int main(int argc, char** argv) {
     });
     Geom::Seed(static_cast<uint32_t>(o.seed.value_or(std::random_device{}())));
 
-    ScratchDirectory scratch;
+    // Only careers are saved; the other commands get no directory at all, so they create none.
+    const bool saves = o.command == "league" || o.command == "cup";
+    // Careers played without --data-dir go to a scratch folder, never over the player's own
+    // saves.
+    std::optional<ScratchFolder> scratch;
     std::string dataDir = o.dataDir;
-    if (dataDir.empty() && o.command != "saves") dataDir = scratch.path();
-    DataFile::Configure(DataFile::DesktopPlatform(dataDir));
+    if (dataDir.empty() && saves) {
+        scratch.emplace(std::filesystem::temp_directory_path().string(), "setpiece-sim");
+        dataDir = scratch->path();
+        if (dataDir.empty()) return Failed("no scratch folder for the career");
+    }
+    const bool storage = !dataDir.empty() || o.command == "saves";
+    DataFile::Configure(storage ? DataFile::DesktopPlatform(dataDir) : DataFile::Platform{});
 
-    if (o.command == "fixture") return SimCommands::Fixture(o);
-    if (o.command == "league") return SimCommands::League(o);
-    if (o.command == "cup") return SimCommands::Cup(o);
-    if (o.command == "draw") return SimCommands::Draw(o);
-    return SimCommands::Saves(o);
+    const int status = Run(o);
+    // Whichever part of the run saw a write fail, a script must not read success.
+    if (int lost = DataFile::FailedWrites(); lost > 0) {
+        std::fprintf(stderr, "setpiece-sim: %d career record write(s) failed\n", lost);
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

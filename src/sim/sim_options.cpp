@@ -42,7 +42,8 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
                    OneOf(o.result, {"random", "win", "draw", "lose"}));
     line.AddOption("--cup", "CL|EL", "league: enter this club cup after a qualifying finish",
                    OneOf(o.cup, {"CL", "EL"}));
-    line.AddOption("--seed", "S", "seed of the shared random source", Unsigned(o.seed));
+    line.AddOption("--seed", "S", "seed of the shared random source",
+                   Integer(o.seed, 0, UINT32_MAX));
     line.AddOption("--data-dir", "DIR", "where careers are saved (default: a scratch folder)",
                    Text(o.dataDir));
     line.AddFlag("--json", "print one JSON document", [&o] { o.json = true; });
@@ -66,5 +67,9 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     parsed.help = result.helpRequested;
     parsed.ok = result.ok;
     parsed.error = result.error;
+    if (parsed.ok && !o.cup.empty() && o.command != "league") {
+        parsed.ok = false;
+        parsed.error = "--cup follows a league season: only the league command takes it";
+    }
     return parsed;
 }

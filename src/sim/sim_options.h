@@ -16,7 +16,7 @@ struct SimOptions {
     std::optional<int64_t> period;
     std::string result = "random";  // random, win, draw, lose
     std::string cup;                // CL or EL after a league season
-    std::optional<uint64_t> seed;
+    std::optional<int64_t> seed;    // the shared random source takes 32 bits
     std::string dataDir;
     bool json = false;
 };

@@ -88,7 +88,7 @@ TEST_F(Career, ReopeningASavedCareerRebuildsTheSameCompetition) {
     User.SetupTeam(nullptr, nullptr);
     SavedCareers careers = SavedGames::List();
     ASSERT_EQ(careers.leagues.size(), 1u);
-    EXPECT_TRUE(SavedGames::Open(*careers.leagues[0].first));
+    EXPECT_EQ(SavedGames::Open(*careers.leagues[0].first), SavedGames::Opened::league);
     auto after = League::GetAllGroupMatches();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -110,6 +110,7 @@ TEST_F(Career, PlayOffAndFinalTournamentFilesAreOneEntry) {
     tournament.org_id = org->id;
     tournament.parentOrg_id = org->id;
     tournament.team_id = teams[0]->id;
+    tournament.phase = Phase::groups;
     ASSERT_TRUE(DataFile::SaveClass(GameData::FileName(org->id, org->id), tournament).ok());
     ASSERT_TRUE(DataFile::Exists("game_13_2"));
 
@@ -167,7 +168,7 @@ TEST_F(Career, TheLoserOfAFinalSeesTheOtherChampion) {
     }
     group->SetWeek(group->weekCount());
     group->UpdateStats();
-    DataTeamPtr champion = SeasonEnd::Conclude();
+    DataTeamPtr champion = SeasonEnd::Conclude().champion;
     ASSERT_NE(champion, nullptr);
     EXPECT_NE(champion->id, User.team->id);
     EXPECT_FALSE(League::achievementOk);

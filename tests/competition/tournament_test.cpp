@@ -126,7 +126,7 @@ TEST_F(TournamentDraw, KnockoutRoundsFollowTheFormat) {
         Phase phase = Phase::groups;
         while (phase != Phase::final) {
             CompletePhase(phase);
-            const Phase next = Tournament::NextPhase(phase);
+            const Phase next = Tournament::NextPhase(phase, League::org->kod);
             if (phase == Phase::groups) {
                 EXPECT_EQ(next, c.afterGroups) << c.code;
             }

@@ -137,6 +137,57 @@ TEST(DataFileRecords, DamagedOrForeignFilesLoadAsAbsent) {
     EXPECT_EQ(log.Count("LoadClass() Error! : "), 1);
 }
 
+// A valid save padded with zeros still reads up to the limit; beyond it nothing is read. The
+// padding is sparse, so the file takes no room.
+TEST(DataFileRecords, FilesBeyondTheSizeLimitAreRefusedUnread) {
+    ScratchDataDir dir;
+    Settings settings;
+    settings.bannerShowCount = 5;
+    ASSERT_TRUE(DataFile::SaveClass("settings", settings).ok());
+    ASSERT_TRUE(DataFile::SaveString("note", "first line").ok());
+    for (const char* name : {"settings", "note"}) {
+        fs::resize_file(dir / name, kMaxReadBytes);
+    }
+    auto atLimit = DataFile::LoadClass<Settings>("settings");
+    ASSERT_NE(atLimit, nullptr);
+    EXPECT_EQ(atLimit->bannerShowCount, 5);
+    EXPECT_EQ(DataFile::LoadString("note"), "first line");
+
+    for (const char* name : {"settings", "note"}) {
+        fs::resize_file(dir / name, kMaxReadBytes + 1);
+    }
+    engine::log::Capture log;
+    EXPECT_EQ(DataFile::LoadClass<Settings>("settings"), nullptr);
+    EXPECT_EQ(DataFile::LoadString("note"), "");
+    EXPECT_EQ(log.Count("bytes, more than the 4194304 a record file may hold"), 2);
+    EXPECT_EQ(log.Count(dir / "settings"), 1);
+}
+
+// The directory is made by the first save, not by reading; our own leftovers of a killed write
+// go when storage is first used, and nothing else in the folder is touched.
+TEST(DataFileRecords, StorageIsMadeBySavingAndSweptOfStaleTemporaries) {
+    ScratchDir root;
+    const std::string data = root / "data";
+    DataFile::Configure(DataFile::DesktopPlatform(data));
+    EXPECT_EQ(DataFile::LoadClass<Settings>("settings"), nullptr);
+    EXPECT_EQ(DataFile::LoadString("note"), "");
+    EXPECT_FALSE(fs::exists(data));
+    ASSERT_TRUE(DataFile::SaveString("note", "kept").ok());
+    EXPECT_TRUE(fs::is_directory(data));
+
+    const char* stale[] = {"settings.tmp", "game_3.tmp",  "game_12_2.tmp",
+                           "game_fm.tmp",  "game_hs.tmp", ".probe-40213"};
+    const char* foreign[] = {"notes.tmp", "game_x.tmp", "game_3_3.tmp",  "game_3",
+                             "settings",  ".probe-",    "game_3.tmp.bak"};
+    for (const char* name : stale) std::ofstream(data + "/" + name) << "x";
+    for (const char* name : foreign) std::ofstream(data + "/" + name) << "x";
+    DataFile::Configure(DataFile::DesktopPlatform(data));
+    EXPECT_EQ(DataFile::LoadString("note"), "kept");
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(data + "/" + name)) << name;
+    for (const char* name : foreign) EXPECT_TRUE(fs::exists(data + "/" + name)) << name;
+    DataFile::Configure({});
+}
+
 TEST(Resources, PathsCannotLeaveTheSearchRoots) {
     for (const char* bad : {"", "/etc/passwd", "../secret", "a/../../b", "a//b", "a/./b", "a\\b"}) {
         EXPECT_FALSE(engine::resources::IsSafePath(bad)) << bad;

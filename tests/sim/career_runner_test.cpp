@@ -6,7 +6,16 @@
 #include <map>
 #include <set>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "competition/career_state.h"
+#include "competition/competition_setup.h"
+#include "competition/game_data.h"
 #include "competition/league.h"
+#include "competition/saved_games.h"
+#include "core/data_file.h"
 #include "data/data_manager.h"
 #include "data/squads.h"
 #include "match/geom_random.h"
@@ -49,6 +58,11 @@ void ExpectEveryPairMeets(const GroupManager& group, int times) {
     const size_t n = group.teams.size();
     EXPECT_EQ(meetings.size(), n * (n - 1) / 2);
     for (const auto& [pair, count] : meetings) EXPECT_EQ(count, times);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class Careers : public ::testing::Test {
@@ -223,4 +237,67 @@ TEST_F(Careers, EveryChoosableTeamFinishesItsCareer) {
             }
         }
     }
+}
+
+// A career that is over stays over when it is reopened: no match is offered, and playing on
+// neither plays one nor touches its file.
+TEST_F(Careers, AReopenedCareerThatIsOverOffersNoMatch) {
+    struct Case {
+        const char* code;
+        ResultPolicy policy;
+        CareerState end;
+    };
+    const Case cases[] = {{"EU16", ResultPolicy::lose, CareerState::eliminated},
+                          {"CA16", ResultPolicy::win, CareerState::seasonOver},
+                          {"SL", ResultPolicy::random, CareerState::seasonOver}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Geom::Seed(7);
+        CareerRunner runner(c.policy);
+        DataOrgPtr org = DataManager::CreateOrg(c.code);
+        const bool league = org->takim_tur == TeamType::club;
+        if (league) {
+            ASSERT_TRUE(runner.StartLeague(org, TeamAt(c.code, 3), 1).ok());
+            ASSERT_TRUE(runner.PlayLeagueSeason().ok());
+        } else {
+            ASSERT_TRUE(runner.StartNationalCup(org, TeamAt(c.code, 3)).ok());
+            ASSERT_TRUE(runner.PlayTournament().ok());
+        }
+        ASSERT_EQ(CurrentCareerState(), c.end);
+        const std::string file = dir / GameData::FileName(League::orgId(), League::parentOrgId());
+        const std::string saved = FileBytes(file);
+
+        SavedCareers careers = SavedGames::List();
+        const auto& entries = league ? careers.leagues : careers.cups;
+        auto entry = std::find_if(entries.begin(), entries.end(),
+                                  [&](const SavedCareer& e) { return e.first->org_id == org->id; });
+        ASSERT_NE(entry, entries.end());
+        const GameDataPtr& record = entry->second ? entry->second : entry->first;
+        ASSERT_NE(SavedGames::Open(*record), SavedGames::Opened::damaged);
+        EXPECT_EQ(CurrentCareerState(), c.end);
+        ASSERT_EQ(NextMatch::Prepare(league ? MatchMode::league : MatchMode::tournament), nullptr);
+
+        CareerRunner again(c.policy);
+        EXPECT_TRUE((league ? again.PlayLeagueSeason() : again.PlayTournament()).ok());
+        EXPECT_EQ(again.matchesPlayed(), 0);
+        EXPECT_EQ(FileBytes(file), saved);
+    }
+}
+
+// The champion's save at the season end is a write like any other: when it fails, so does the
+// season.
+TEST_F(Careers, AFailedSaveAtTheSeasonEndFailsTheSeason) {
+    Geom::Seed(11);
+    CareerRunner runner(ResultPolicy::win);
+    runner.onMatch = [&](const PlayedMatch&) {
+        if (!League::group()->isCompleted()) return;
+        std::filesystem::remove_all(dir.path());
+        std::ofstream(dir.path()) << "not a directory";
+    };
+    ASSERT_TRUE(runner.StartLeague(DataManager::CreateOrg("TSL"), TeamAt("TSL", 2), 1).ok());
+    const int failedBefore = DataFile::FailedWrites();
+    Status season = runner.PlayLeagueSeason();
+    EXPECT_TRUE(League::achievementOk);
+    EXPECT_FALSE(season.ok());
+    EXPECT_EQ(DataFile::FailedWrites(), failedBefore + 1);
 }

@@ -42,7 +42,7 @@ void RegisterTextureGenerators() {
     for (const auto& [prefix, generator] : kFamilies) {
         std::string_view family = prefix;
         engine::resources::RegisterTextureGenerator(
-            prefix, [family, generator](std::string_view path) {
+            prefix, [family, generator = generator](std::string_view path) {
                 return generator(path.substr(family.size()));
             });
     }

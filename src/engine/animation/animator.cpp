@@ -77,7 +77,7 @@ const AnimatorState* Animator::State(int layer, int state) const {
     return &states[state];
 }
 
-void Animator::Start(int layer, int state, float normalizedTime, float fadeDuration) {
+void Animator::EnterState(int layer, int state, float normalizedTime, float fadeDuration) {
     LayerState& l = _layers[layer];
     const float length = State(layer, state)->clip->length;
     if (fadeDuration > 0 && l.current.state >= 0) {
@@ -102,7 +102,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         if (_layers[layer].current.state == index) return;
         normalizedTime = 0;
     }
-    Start(layer, index, normalizedTime, 0);
+    EnterState(layer, index, normalizedTime, 0);
 }
 
 void Animator::CrossFade(std::string_view state, float duration, int layer, float normalizedTime) {
@@ -112,7 +112,7 @@ void Animator::CrossFade(std::string_view state, float duration, int layer, floa
                      "\" on layer " + std::to_string(layer));
         return;
     }
-    Start(layer, index, normalizedTime, std::max(duration, 0.0f));
+    EnterState(layer, index, normalizedTime, std::max(duration, 0.0f));
 }
 
 int Animator::Parameter(std::string_view name, ParameterType type) const {
@@ -235,7 +235,7 @@ bool Animator::TryTransitions(int layer, const std::vector<StateTransition>& tra
                 _parameters[c.parameter] = 0;
             }
         }
-        Start(layer, t.to, t.offset, t.duration);
+        EnterState(layer, t.to, t.offset, t.duration);
         return true;
     }
     return false;

@@ -97,7 +97,7 @@ class Animator : public Component {
 
     void BindBones();
     const AnimatorState* State(int layer, int state) const;
-    void Start(int layer, int state, float normalizedTime, float fadeDuration);
+    void EnterState(int layer, int state, float normalizedTime, float fadeDuration);
     glm::vec3 AdvanceLayer(int layer, float step);
     void EvaluateTransitions(int layer);
     bool TryTransitions(int layer, const std::vector<StateTransition>& transitions, bool anyState);

@@ -228,7 +228,9 @@ std::shared_ptr<Control> MakeKind(Node& node, const std::string& kind) {
         ReadStyle(node, b->normal, "image");
         for (auto [key, style] : {std::pair{"hover", &b->hover}, std::pair{"pressed", &b->pressed},
                                   std::pair{"disabled", &b->disabled}}) {
-            node.String(key, [&](const std::string& p) { style->texture = LoadImageAt(node, p); });
+            node.String(key, [&, style = style](const std::string& p) {
+                style->texture = LoadImageAt(node, p);
+            });
             style->border = b->normal.border;
         }
         return b;

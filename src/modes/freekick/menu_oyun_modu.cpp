@@ -32,8 +32,9 @@ void Menu_OyunModu::OnStart() {
     const std::pair<Control*, GameMode> choices[] = {
         {btn_1, GameMode::penalty}, {btn_2, GameMode::freeKick}, {btn_3, GameMode::dribbling}};
     for (const auto& [button, mode] : choices) {
-        AddClick(button,
-                 [this, mode](const engine::gui::PointerEvent&) { SetGameModeAndStart(mode); });
+        AddClick(button, [this, mode = mode](const engine::gui::PointerEvent&) {
+            SetGameModeAndStart(mode);
+        });
     }
 }
 
