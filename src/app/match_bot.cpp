@@ -6,6 +6,7 @@
 
 #include "app/match_result.h"
 #include "app/start_menu.h"
+#include "context/team.h"
 #include "core/atomic_file.h"
 #include "engine/app_loop.h"
 #include "engine/log.h"
@@ -15,7 +16,6 @@
 #include "match/ball.h"
 #include "match/geom_random.h"
 #include "match/gk_controller.h"
-#include "match/team.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"

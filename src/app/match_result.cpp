@@ -3,11 +3,11 @@
 #include <string>
 
 #include "competition/match_end.h"
+#include "context/team.h"
 #include "core/settings.h"
 #include "engine/gui/label.h"
 #include "match/game.h"
 #include "match/gk_controller.h"
-#include "match/team.h"
 #include "modes/freekick/game1.h"
 #include "modes/freekick/match_sheet.h"
 #include "modes/freekick/menu_mac_sonu.h"

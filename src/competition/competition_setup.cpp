@@ -10,7 +10,7 @@
 #include "data/data_manager.h"
 #include "data/org.h"
 #include "data/squads.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ Status DoStart(const DataOrgPtr& org, const DataTeamPtr& myTeam, std::vector<Dat
                int period) {
     if (org->kod == Org::mixedL) teams = SelectMixedTeams(myTeam, teams, org->takim_say);
     DataFile::DeleteFile(SecondFile(org->id));
-    Game::gameCount = 0;
+    GameContext::gameCount = 0;
     User.SetupTeam(myTeam, nullptr);
     League::SetValues(Phase::none, 0, false, false);
     League::Initialize(nullptr, org);
@@ -100,7 +100,7 @@ bool CreatePlayoff(const DataOrgPtr& org, const DataTeamPtr& myTeam,
 
 Status DoStart(const DataOrgPtr& org, const DataTeamPtr& myTeam) {
     DataFile::DeleteFile(SecondFile(org->id));
-    Game::gameCount = 0;
+    GameContext::gameCount = 0;
     User.SetupTeam(myTeam, nullptr);
     return GameData::Save();
 }
@@ -117,8 +117,8 @@ DataMatchPtr Prepare(MatchMode matchMode) {
     DataMatchPtr match = group->GetMatch(week, User.team->id);
     if (!match) return nullptr;
     Rival.SetupTeam(match->t1_id == User.team->id ? match->team2 : match->team1);
-    Game::match = match;
-    Game::matchMode = matchMode;
+    GameContext::match = match;
+    GameContext::matchMode = matchMode;
     return match;
 }
 

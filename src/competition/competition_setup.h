@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "context/game_context.h"
 #include "core/status.h"
 #include "data/data_org.h"
 #include "data/data_team.h"
-#include "match/game.h"
 
 // The competition choice (new league or new cup).
 namespace NewOrg {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/geom.h"
+#include "math/random.h"
 
 namespace DataManager {
 

@@ -6,7 +6,7 @@
 
 #include "competition/compare_names.h"
 #include "competition/fixture.h"
-#include "match/geom.h"
+#include "math/random.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "competition/fm_game_data.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
+#include "context/game_context.h"
 #include "data/org.h"
 #include "data/squads.h"
-#include "match/game.h"
 #include "services/board.h"
 
 namespace MatchEnd {
@@ -40,28 +40,28 @@ void RecordCompetitionMatch(const MatchOutcome& outcome) {
     const int week = League::GetNextWeek(phase);
     const bool clubCup = League::IsOrg(Org::CL) || League::IsOrg(Org::EL);
     const bool drawFactor =
-        Game::matchMode == MatchMode::league || phase == Phase::groups || clubCup;
+        GameContext::matchMode == MatchMode::league || phase == Phase::groups || clubCup;
     League::PlayGroupsWeekMatches(phase, week, clubCup, drawFactor);
     League::IncGroupsWeek(phase);
-    Game::gameCount += 1;
-    RecordResult(*Game::match, outcome);
+    GameContext::gameCount += 1;
+    RecordResult(*GameContext::match, outcome);
     AddStatistics(outcome);
     League::score += TotalXP(outcome);
 }
 
 void RecordFriendly(const MatchOutcome& outcome) {
-    RecordResult(*Game::match, outcome);
+    RecordResult(*GameContext::match, outcome);
     if (!FMGameData::current) FMGameData::Load();
     FMGameData& fm = *FMGameData::current;
     const int teamId = User.team ? User.team->id : 0;
-    if (Game::match->team1 && Game::match->team1->tur == TeamType::club) {
+    if (GameContext::match->team1 && GameContext::match->team1->tur == TeamType::club) {
         fm.club_score = TotalXP(outcome);
         fm.club_team_id = teamId;
-        fm.club_match = Game::match;
+        fm.club_match = GameContext::match;
     } else {
         fm.nat_score = TotalXP(outcome);
         fm.nat_team_id = teamId;
-        fm.nat_match = Game::match;
+        fm.nat_match = GameContext::match;
     }
 }
 
@@ -82,8 +82,8 @@ Status SaveGame(const MatchOutcome& outcome) {
 }
 
 void RecordGame(const MatchOutcome& outcome) {
-    if (!Game::match) return;
-    switch (Game::matchMode) {
+    if (!GameContext::match) return;
+    switch (GameContext::matchMode) {
         case MatchMode::league:
         case MatchMode::tournament:
             RecordCompetitionMatch(outcome);
@@ -97,8 +97,8 @@ void RecordGame(const MatchOutcome& outcome) {
 }
 
 Status StoreGame() {
-    if (!Game::match) return Status::Ok();
-    switch (Game::matchMode) {
+    if (!GameContext::match) return Status::Ok();
+    switch (GameContext::matchMode) {
         case MatchMode::league:
         case MatchMode::tournament: {
             Status saved = GameData::Save();

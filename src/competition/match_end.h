@@ -33,7 +33,7 @@ namespace MatchEnd {
 int WinXP(const MatchOutcome& outcome);
 // The HUD's XP plus the win XP: what this match adds to the competition score.
 int TotalXP(const MatchOutcome& outcome);
-// Records Game::match by Game::matchMode (league, tournament or friendly) and saves.
+// Records GameContext::match by GameContext::matchMode (league, tournament or friendly) and saves.
 Status SaveGame(const MatchOutcome& outcome);
 // The two halves of SaveGame, so that a failed write can be tried again without recording
 // the match twice. RecordGame puts the result into the running competition (or the friendly

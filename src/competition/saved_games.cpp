@@ -4,10 +4,10 @@
 #include "competition/fm_game_data.h"
 #include "competition/hs_game_data.h"
 #include "competition/league.h"
+#include "context/game_context.h"
 #include "core/data_file.h"
 #include "data/data_manager.h"
 #include "engine/log.h"
-#include "match/game.h"
 
 namespace SavedGames {
 namespace {
@@ -59,7 +59,7 @@ Opened Open(const GameData& record) {
         engine::log::Warning("career not opened, it is damaged: " + loaded.message());
         return Opened::damaged;
     }
-    Game::gameCount = 0;
+    GameContext::gameCount = 0;
     return IsLeague(*League::org) ? Opened::league : Opened::tournament;
 }
 

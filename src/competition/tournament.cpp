@@ -8,7 +8,7 @@
 #include "competition/tournament_start.h"
 #include "data/org.h"
 #include "data/squads.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 
 namespace Tournament {
 namespace {

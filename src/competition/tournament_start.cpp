@@ -5,11 +5,11 @@
 #include "competition/compare_names.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
+#include "context/game_context.h"
 #include "data/data_manager.h"
 #include "data/org.h"
 #include "data/squads.h"
-#include "match/game.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 
 namespace TournamentStart {
 namespace {
@@ -142,7 +142,7 @@ bool DoCreateGroups(const Entry& entry) {
 }
 
 Status DoStart(const Entry& entry) {
-    Game::gameCount = 0;
+    GameContext::gameCount = 0;
     User.SetupTeam(entry.myTeam, nullptr);
     return GameData::Save();
 }

@@ -16,13 +16,13 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "match/ball_contact.h"
-#include "match/cosmetic_random.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/geom_direction.h"
 #include "match/geom_random.h"
 #include "match/goal.h"
 #include "match/robot_cam.h"
+#include "math/cosmetic_random.h"
 
 Ball* Ball::current = nullptr;
 std::vector<Ball*> Ball::balls;

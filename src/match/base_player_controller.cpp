@@ -4,17 +4,17 @@
 
 #include "content/players/dress_player.h"
 #include "content/players/footballer.h"
+#include "context/team.h"
 #include "engine/animation/animator.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 #include "match/camera_controller.h"
-#include "match/cosmetic_random.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/look_rotation.h"
-#include "match/team.h"
+#include "math/cosmetic_random.h"
 
 namespace {
 

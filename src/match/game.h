@@ -1,10 +1,9 @@
 #pragma once
-// The match scene's controller base and the process-wide match context.
-//
-// The static context (scene, mode, fixture, sides) outlives every scene change; the menus
-// write it, the match reads it. A concrete controller (the set-piece match, the target
-// challenge) derives from Game: Game owns the shot state the players read, the pointers and
-// path markers, and the touch-to-shot machinery that turns a swipe into a ShootoutInfo.
+// The match scene's controller base. It derives from the process-wide match context
+// (GameContext: scene, mode, fixture, sides), which outlives every scene change. A concrete
+// controller (the set-piece match, the target challenge) derives from Game: Game owns the shot
+// state the players read, the pointers and path markers, and the touch-to-shot machinery that
+// turns a swipe into a ShootoutInfo.
 
 #include <map>
 #include <memory>
@@ -14,15 +13,11 @@
 
 #include <glm/glm.hpp>
 
-#include "data/data_match.h"
+#include "context/game_context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
 #include "match/geom_types.h"
 #include "match/shootout_info.h"
-
-enum class GameMode { none = 0, penalty = 1, freeKick = 2, dribbling = 3, shootout = 4 };
-enum class MatchMode { none = 0, friendly = 1, league = 2, tournament = 3, hs = 4 };
-enum class Weather { clear = 0, rain = 1, snow = 2 };
 
 enum class ShotState { none = 0, begin = 1, shooting = 2, Out = 3, goal = 4 };
 enum class Shooter { none = 0, human = 1, pc = 2 };
@@ -42,18 +37,10 @@ class Goal;
 class PlayerController;
 class Team;
 
-class Game : public engine::Component {
+class Game : public engine::Component, public GameContext {
   public:
-    static std::string scene;  // "game1" for a match, "game2" for the target challenge
-    static int gameCount;      // matches saved since the competition was started or opened
-    static Weather weather;
-    static GameMode mode;
-    static DataMatchPtr match;  // team1 is the home side, team2 the away side
-    static MatchMode matchMode;
-    static std::shared_ptr<Team> homeTeam;
-    static std::shared_ptr<Team> awayTeam;
-    static std::shared_ptr<Team> myTeam;
-    static std::shared_ptr<Team> rivalTeam;
+    // The scene to play, not the component's scene.
+    using GameContext::scene;
 
     // The running controller; null outside a match scene.
     static Game* current;

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "data/data_manager.h"
 #include "data/squads.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 #include "modes/freekick/match_rules.h"
 #include "modes/freekick/score.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "context/game_context.h"
 #include "core/status.h"
 #include "data/data_org.h"
 #include "data/data_team.h"
-#include "match/game.h"
 
 enum class ResultPolicy { random, win, draw, lose };
 

@@ -14,7 +14,7 @@
 #include "data/data_manager.h"
 #include "data/org.h"
 #include "data/squads.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 #include "sim/career_runner.h"
 #include "sim/report.h"
 

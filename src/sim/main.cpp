@@ -10,7 +10,7 @@
 #include "core/data_file.h"
 #include "core/scratch_folder.h"
 #include "engine/log.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 #include "sim/commands.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "engine/animation/animation.h"
-#include "match/cosmetic_random.h"
+#include "math/cosmetic_random.h"
 #include "stadium/crowd.h"
 #include "stadium/crowd_figure.h"
 

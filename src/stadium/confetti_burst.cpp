@@ -10,7 +10,7 @@
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/time.h"
-#include "match/cosmetic_random.h"
+#include "math/cosmetic_random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "stadium/crowd_figure.h"
 
 #include "engine/time.h"
-#include "match/cosmetic_random.h"
+#include "math/cosmetic_random.h"
 #include "stadium/crowd_batch.h"
 
 CrowdFigure::CrowdFigure(engine::MeshRef mesh, engine::MaterialRef clothing, float hips)

@@ -8,12 +8,12 @@
 #include "body_test_support.h"
 #include "content/players/footballer.h"
 #include "content/textures/register.h"
+#include "context/team.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/sphere_collider.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
-#include "match/team.h"
 
 namespace {
 

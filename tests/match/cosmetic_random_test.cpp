@@ -1,4 +1,4 @@
-#include "match/cosmetic_random.h"
+#include "math/cosmetic_random.h"
 
 #include <gtest/gtest.h>
 

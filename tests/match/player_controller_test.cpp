@@ -11,6 +11,7 @@
 #include "content/players/footballer.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
+#include "context/team.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/ball_physics.h"
@@ -23,7 +24,6 @@
 #include "match/geom.h"
 #include "match/goal.h"
 #include "match/match_hud.h"
-#include "match/team.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "match/team.h"
+#include "context/team.h"
 
 #include <gtest/gtest.h>
 

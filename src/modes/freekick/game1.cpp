@@ -5,6 +5,7 @@
 #include <string>
 
 #include "competition/league.h"
+#include "context/team.h"
 #include "core/app.h"
 #include "engine/animation/animator.h"
 #include "engine/input.h"
@@ -15,13 +16,12 @@
 #include "match/area.h"
 #include "match/ball.h"
 #include "match/camera_controller.h"
-#include "match/cosmetic_random.h"
 #include "match/geom.h"
 #include "match/gk_controller.h"
 #include "match/goal.h"
 #include "match/player_controller.h"
 #include "match/robot_cam.h"
-#include "match/team.h"
+#include "math/cosmetic_random.h"
 #include "modes/freekick/match_rules.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"

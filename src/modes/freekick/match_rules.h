@@ -1,9 +1,9 @@
 #pragma once
 // Rules of a match that do not need the match scene.
 
+#include "context/team.h"
 #include "data/enums.h"
 #include "match/game.h"
-#include "match/team.h"
 
 namespace MatchRules {
 

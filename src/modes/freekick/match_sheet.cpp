@@ -1,8 +1,8 @@
 #include "modes/freekick/match_sheet.h"
 
+#include "context/team.h"
 #include "match/gk_controller.h"
 #include "match/player_controller.h"
-#include "match/team.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/players/footballer.h"
+#include "context/team.h"
 #include "data/squads.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
@@ -16,9 +17,8 @@
 #include "engine/render/light.h"
 #include "engine/scene.h"
 #include "match/base_player_controller.h"
-#include "match/cosmetic_random.h"
 #include "match/game.h"
-#include "match/team.h"
+#include "math/cosmetic_random.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/gui_node.h"
 #include "ui/framework/jq.h"

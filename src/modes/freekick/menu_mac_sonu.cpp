@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "context/team.h"
 #include "data/squads.h"
 #include "engine/gui/layout_loader.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "match/game.h"
-#include "match/team.h"
 #include "modes/freekick/match_sheet.h"
 #include "modes/freekick/menu_oyun.h"
 #include "ui/framework/control_values.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "context/team.h"
 #include "core/settings.h"
 #include "data/squads.h"
 #include "engine/audio/audio_source.h"
@@ -20,7 +21,6 @@
 #include "match/gk_controller.h"
 #include "match/goal.h"
 #include "match/player_controller.h"
-#include "match/team.h"
 #include "modes/freekick/game1.h"
 #include "modes/freekick/menu_oyun_modu.h"
 #include "modes/freekick/menu_paused.h"

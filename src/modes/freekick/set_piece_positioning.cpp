@@ -1,5 +1,6 @@
 #include <string>
 
+#include "context/team.h"
 #include "core/settings.h"
 #include "engine/log.h"
 #include "engine/render/line_renderer.h"
@@ -9,7 +10,6 @@
 #include "match/gk_controller.h"
 #include "match/goal.h"
 #include "match/player_controller.h"
-#include "match/team.h"
 #include "modes/freekick/game1.h"
 #include "modes/freekick/set_piece_layout.h"
 #include "ui/framework/jq.h"

@@ -4,7 +4,7 @@
 
 #include "engine/gui/window.h"
 #include "engine/log.h"
-#include "match/cosmetic_random.h"
+#include "math/cosmetic_random.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"

@@ -10,6 +10,7 @@
 
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
+#include "context/team.h"
 #include "data/squads.h"
 #include "engine/app_loop.h"
 #include "engine/gui/image.h"
@@ -19,7 +20,6 @@
 #include "engine/scripted_input.h"
 #include "engine/time.h"
 #include "match/game.h"
-#include "match/team.h"
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/match_hud_builder.h"
 #include "modes/freekick/menu_oyun.h"

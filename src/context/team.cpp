@@ -1,15 +1,15 @@
-#include "match/team.h"
+#include "context/team.h"
 
 #include <algorithm>
 
-#include "match/game.h"
-#include "match/geom_random.h"
+#include "context/game_context.h"
+#include "math/random.h"
 
 bool Team::isHomeTeam() const {
-    return Game::homeTeam.get() == this;
+    return GameContext::homeTeam.get() == this;
 }
 bool Team::isAwayTeam() const {
-    return Game::awayTeam.get() == this;
+    return GameContext::awayTeam.get() == this;
 }
 
 PlayerController* Team::GetNextShooter() const {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ranges>
 
-#include "match/geom_random.h"
+#include "math/random.h"
 
 namespace Cosmetic {
 
