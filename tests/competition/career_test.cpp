@@ -7,6 +7,8 @@
 #include "competition/saved_games.h"
 #include "competition/season_end.h"
 #include "core/data_file.h"
+#include "services/board.h"
+#include "services/games_service.h"
 
 namespace {
 
@@ -175,3 +177,47 @@ TEST_F(Career, TheLoserOfAFinalSeesTheOtherChampion) {
     EXPECT_EQ(SeasonEnd::CupPicture("CL"), 2);
     EXPECT_EQ(SeasonEnd::CupPicture("TSL"), 0);
 }
+
+namespace {
+
+class FakeService : public GamesService {
+  public:
+    bool takesAchievements = false;
+    std::vector<std::string> reports;
+    void ReportScore(const std::string& code, int score) override {
+        reports.push_back("score " + code + " " + std::to_string(score));
+    }
+    bool ReportAchievement(const std::string& code) override {
+        reports.push_back("achievement " + code);
+        return takesAchievements;
+    }
+};
+
+TEST_F(Career, AChampionsAchievementCountsOnlyOnceTheServiceTookIt) {
+    StartLeague("TSL", 2);
+    auto group = League::group();
+    for (int w = 1; w <= group->weekCount(); ++w) {
+        group->PlayWeekMatches(w, false, true);
+        for (const auto& m : group->GetWeekMatches(w)) {
+            if (m->t1_id == User.team->id) m->skor1 = 3, m->skor2 = 0;
+            if (m->t2_id == User.team->id) m->skor1 = 0, m->skor2 = 3;
+        }
+    }
+    group->SetWeek(group->weekCount());
+    group->UpdateStats();
+    FakeService service;
+    Board::Use(&service);
+    // Refused: not counted, so the next season end asks again.
+    SeasonEnd::Conclude();
+    EXPECT_FALSE(League::achievementOk);
+    service.takesAchievements = true;
+    ASSERT_EQ(SeasonEnd::Conclude().champion->id, User.team->id);
+    EXPECT_TRUE(League::achievementOk);
+    SeasonEnd::Conclude();
+    Board::Use(nullptr);
+    EXPECT_EQ(service.reports,
+              (std::vector<std::string>{"achievement TSL", "achievement TSL",
+                                        "score TSL " + std::to_string(League::score)}));
+}
+
+}  // namespace
