@@ -28,7 +28,7 @@ MatchOutcome Won(const DataMatch& match) {
 void Play(int matches) {
     for (int i = 0; i != matches; ++i) {
         DataMatchPtr match = NextMatch::Prepare(
-            Game::matchMode == MatchMode::none ? MatchMode::league : Game::matchMode);
+            GameContext::matchMode == MatchMode::none ? MatchMode::league : GameContext::matchMode);
         if (!match) break;
         ASSERT_TRUE(MatchEnd::SaveGame(Won(*match)).ok());
     }
@@ -38,7 +38,7 @@ void StartLeague(const char* code, int matches) {
     DataOrgPtr org = DataManager::CreateOrg(code);
     auto teams = NewOrg::StartNewOrg(*org);
     ASSERT_TRUE(LeagueStart::DoStart(org, teams[3], teams, 1).ok());
-    Game::matchMode = MatchMode::league;
+    GameContext::matchMode = MatchMode::league;
     Play(matches);
 }
 
@@ -47,7 +47,7 @@ void StartCup(const char* code, int matches) {
     auto teams = NewOrg::StartNewOrg(*org);
     ASSERT_TRUE(CupStart::CreatePlayoff(org, teams[0], teams));
     ASSERT_TRUE(CupStart::DoStart(org, teams[0]).ok());
-    Game::matchMode = MatchMode::tournament;
+    GameContext::matchMode = MatchMode::tournament;
     Play(matches);
 }
 
@@ -182,7 +182,7 @@ TEST_F(CareerCheckTest, ATournamentKeepsTheGroupsOfItsFormat) {
         TournamentStart::StartTournament(0, org, org, NewOrg::StartNewOrg(*org)[4]->id, {});
     ASSERT_TRUE(TournamentStart::DoCreateGroups(entry));
     ASSERT_TRUE(TournamentStart::DoStart(entry).ok());
-    Game::matchMode = MatchMode::tournament;
+    GameContext::matchMode = MatchMode::tournament;
     Play(1);
     auto record = DataFile::LoadClass<GameData>("game_13_2");
     ASSERT_NE(record, nullptr);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "competition/league.h"
+#include "context/game_context.h"
 #include "data/data_manager.h"
 #include "data/squads.h"
-#include "match/game.h"
-#include "match/geom_random.h"
+#include "math/random.h"
 #include "support/scratch_dir.h"
 
 class CareerTest : public ::testing::Test {
@@ -16,9 +16,7 @@ class CareerTest : public ::testing::Test {
         Geom::Seed(20240611);
         League::Initialize(nullptr, nullptr);
         League::SetValues(Phase::none, 0, false, false);
-        Game::gameCount = 0;
-        Game::match.reset();
-        Game::matchMode = MatchMode::none;
+        GameContext::Reset();
     }
 
     ScratchDataDir dir;

@@ -63,7 +63,7 @@ TEST_F(Career, FirstLeagueMatchIsSavedWithTheRestOfItsWeek) {
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(Game::gameCount, 1);
+    EXPECT_EQ(GameContext::gameCount, 1);
 }
 
 TEST_F(Career, WinXPByResult) {
@@ -100,7 +100,7 @@ TEST_F(Career, ReopeningASavedCareerRebuildsTheSameCompetition) {
     EXPECT_EQ(League::group()->week(), 3);
     EXPECT_EQ(League::score, score);
     EXPECT_EQ(*User.squad->shooters, squad);
-    EXPECT_EQ(Game::gameCount, 0);
+    EXPECT_EQ(GameContext::gameCount, 0);
 }
 
 TEST_F(Career, PlayOffAndFinalTournamentFilesAreOneEntry) {
@@ -141,10 +141,10 @@ TEST_F(Career, AClubFriendlyLeavesTheNationalOneAlone) {
     ASSERT_TRUE(FMGameData::Save().ok());
 
     User.SetupTeam(DataManager::CreateTeam(1), nullptr);
-    Game::match = std::make_shared<DataMatch>();
-    Game::match->team1 = DataManager::CreateTeam(1);
-    Game::match->team2 = DataManager::CreateTeam(2);
-    Game::matchMode = MatchMode::friendly;
+    GameContext::match = std::make_shared<DataMatch>();
+    GameContext::match->team1 = DataManager::CreateTeam(1);
+    GameContext::match->team2 = DataManager::CreateTeam(2);
+    GameContext::matchMode = MatchMode::friendly;
     MatchOutcome o = Outcome(1, 1, true);
     ASSERT_TRUE(MatchEnd::SaveGame(o).ok());
 

@@ -90,8 +90,8 @@ TEST_F(CompetitionSetup, NextMatchSetsTheRivalAndTheContext) {
     EXPECT_TRUE(match->t1_id == User.team->id || match->t2_id == User.team->id);
     const int rival = match->t1_id == User.team->id ? match->t2_id : match->t1_id;
     EXPECT_EQ(Rival.team->id, rival);
-    EXPECT_EQ(Game::match, match);
-    EXPECT_EQ(Game::matchMode, MatchMode::league);
+    EXPECT_EQ(GameContext::match, match);
+    EXPECT_EQ(GameContext::matchMode, MatchMode::league);
 }
 
 TEST(ContinentalEntry, ChoicesByFinalPosition) {

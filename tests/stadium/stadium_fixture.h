@@ -72,13 +72,7 @@ class StadiumTest : public ::testing::Test {
     ~StadiumTest() override {
         loop.reset();
         Game::Resume();
-        for (auto* team : {&Game::homeTeam, &Game::awayTeam, &Game::myTeam, &Game::rivalTeam}) {
-            team->reset();
-        }
-        Game::match.reset();
-        Game::scene.clear();
-        Game::mode = GameMode::none;
-        Game::matchMode = MatchMode::none;
+        GameContext::Reset();
     }
 
     // The stadium with the play scene named by playScene on top, once everything in them has

@@ -63,12 +63,7 @@ class HudTest : public ::testing::Test {
     ~HudTest() override {
         loop.reset();
         Game::Resume();
-        for (auto* team : {&Game::homeTeam, &Game::awayTeam, &Game::myTeam, &Game::rivalTeam}) {
-            team->reset();
-        }
-        Game::match.reset();
-        Game::mode = GameMode::none;
-        Game::matchMode = MatchMode::none;
+        GameContext::Reset();
     }
 
     // The match the scene opens on.
