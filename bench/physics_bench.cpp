@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene.h"
+#include "match/ball_physics.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void Animate(const std::vector<Object*>& players, float t) {
 }
 
 // The pitch and a ball with the game's ball settings.
-Object* PitchAndBall(engine::Scene& scene, const engine::BallPhysics& settings) {
+Object* PitchAndBall(engine::Scene& scene, const BallPhysics& settings) {
     scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = settings.grass;
     Object* ball = scene.CreateObject("ball");
     auto* collider = ball->AddComponent<engine::SphereCollider>();
@@ -70,7 +70,7 @@ Object* PitchAndBall(engine::Scene& scene, const engine::BallPhysics& settings) 
 }
 
 void BM_SetPieceFrame(benchmark::State& state) {
-    const engine::BallPhysics settings;
+    const BallPhysics settings;
     engine::Physics physics;
     engine::Scene scene("bench");
     Object* ball = PitchAndBall(scene, settings);
@@ -114,7 +114,7 @@ BENCHMARK(BM_SetPieceFrame)->Unit(benchmark::kMicrosecond);
 // The target challenge: a 30 m/s ball through a row of 20 thin targets, each crossed within a
 // step, so every step sweeps the ball.
 void BM_FastBallThinTriggers(benchmark::State& state) {
-    const engine::BallPhysics settings;
+    const BallPhysics settings;
     engine::Physics physics;
     engine::Scene scene("bench");
     Object* ball = PitchAndBall(scene, settings);

@@ -8,6 +8,7 @@
 #include "app/start_menu.h"
 #include "context/team.h"
 #include "core/atomic_file.h"
+#include "data/pitch.h"
 #include "engine/app_loop.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -232,7 +233,7 @@ std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight)
     // Towards a point of the goal mouth, a little wide at times; curved half the time.
     std::uniform_real_distribution<float> across(-4.2f, 4.2f), up(0.2f, 2.3f);
     const engine::Camera* camera = engine::Camera::main();
-    const glm::vec3 aim{55, up(_random), across(_random)};
+    const glm::vec3 aim{Pitch::kGoalLineX, up(_random), across(_random)};
     glm::vec2 direction = glm::vec2(camera->WorldToScreenPoint(aim)) - ball;
     if (glm::length(direction) < 1) direction = {0, -1};
     direction = glm::normalize(direction);

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/object_template.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/material.h"
@@ -15,6 +14,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "match/ball.h"
+#include "match/ball_physics.h"
 #include "match/fade_controller.h"
 
 namespace {
@@ -59,7 +59,7 @@ void BuildBall(engine::Object& root) {
     root.transform().SetPosition({0, Ball::radius, 0});
     auto* collider = root.AddComponent<engine::SphereCollider>();
     auto* body = root.AddComponent<engine::Rigidbody>();
-    engine::BallPhysics().ApplyTo(*body, *collider);
+    BallPhysics().ApplyTo(*body, *collider);
     // Ball livens every hard bounce on the pitch by half again; this keeps the pitch's bounce
     // at what the grass gives a plain ball instead of a ball that bounces for ever.
     collider->material.bounciness = kBounciness;

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "context/game_context.h"
+#include "data/pitch.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
 #include "match/geom_types.h"
@@ -54,9 +55,9 @@ class Game : public engine::Component, public GameContext {
     float maxShotSpeed = 30;
     float ballHitRadius = 0.3f;
     glm::vec4 pointColor{1, 1, 1, 1};
-    Plane3D groundPlane{{0, 1, 0}, {0, 0.13f, 0}};
-    Plane3D horizonPlane{{-1, 0, 0}, {55, 0.13f, 0}};
-    Plane3D bezierPlane{{0, 1, 0}, {0, 0.13f, 0}};
+    Plane3D groundPlane{{0, 1, 0}, {0, Pitch::kBallRadius, 0}};
+    Plane3D horizonPlane{{-1, 0, 0}, {Pitch::kGoalLineX, Pitch::kBallRadius, 0}};
+    Plane3D bezierPlane{{0, 1, 0}, {0, Pitch::kBallRadius, 0}};
     glm::vec2 defenceDirection{-1, 0};
     engine::Transform* shotPoints = nullptr;
     engine::Transform* testPoints = nullptr;

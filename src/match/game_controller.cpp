@@ -92,8 +92,9 @@ void Game::Initialize() {
 
     const Goal fallback;
     const Goal& g = Goal::current ? *Goal::current : fallback;
-    groundPlane = Plane3D({0, 1, 0}, {0, 0.13f, 0});
-    horizonPlane = Plane3D({g.direction.x, 0, g.direction.y}, {g.center.x, 0.13f, g.center.y});
+    groundPlane = Plane3D({0, 1, 0}, {0, Pitch::kBallRadius, 0});
+    horizonPlane =
+        Plane3D({g.direction.x, 0, g.direction.y}, {g.center.x, Pitch::kBallRadius, g.center.y});
 
     shotPoints = FindHelper("shot points");
     testPoints = FindHelper("test points");

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "data/pitch.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "match/ball.h"
@@ -17,7 +18,7 @@
 namespace {
 
 // The crossbar line the shot logic aims against.
-constexpr float kCrossbarHeight = 2.5f;
+constexpr float kCrossbarHeight = Pitch::kShotBarHeight;
 // A swipe bending more than this is a curved shot.
 constexpr float kCurvedRadius = 0.2f;
 // End points lower than this bend by exactly kLowBend.

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/pitch.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -23,12 +24,12 @@ class Goal : public engine::Component {
     engine::MeshRenderer* netRenderer = nullptr;
 
     // Fixed whatever the scene says: the match logic measures everything from them.
-    glm::vec2 center{55, 0};
-    glm::vec2 left{55, -3.75f};  // the post on the keeper's left
-    glm::vec2 right{55, 3.75f};
+    glm::vec2 center{Pitch::kGoalLineX, 0};
+    glm::vec2 left{Pitch::kGoalLineX, -Pitch::kPostZ};  // the post on the keeper's left
+    glm::vec2 right{Pitch::kGoalLineX, Pitch::kPostZ};
     glm::vec2 direction{-1, 0};  // the way the goal faces, towards the pitch
     glm::vec2 gkPoint = center + direction * 0.6f;
-    glm::vec2 penaltyPoint{44, 0};
+    glm::vec2 penaltyPoint{Pitch::kPenaltySpotX, 0};
 
     // Off and on again: the net starts over from rest.
     void ResetCloth();

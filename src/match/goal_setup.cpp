@@ -2,15 +2,15 @@
 
 #include "content/meshes/stadium_layout.h"
 #include "engine/cloth/cloth.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene.h"
+#include "match/ball_physics.h"
 
 Goal* AddGoalPhysics(engine::Object& goal, const Meshes::GoalNetMesh& net, const GoalLayout& layout,
                      int netSkin) {
     engine::Scene& scene = goal.scene();
-    const engine::BallPhysics surfaces;
+    const BallPhysics surfaces;
     for (const GoalCollider& collider : layout.colliders) {
         engine::Object* object = scene.CreateObject(collider.name, &goal);
         object->transform().SetLocalPosition(collider.center);

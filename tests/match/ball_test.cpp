@@ -15,7 +15,6 @@
 #include "content/textures/register.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -24,6 +23,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources.h"
 #include "goal_fixture.h"
+#include "match/ball_physics.h"
 #include "match/fade_controller.h"
 #include "match/geom.h"
 #include "match/robot_cam.h"
@@ -69,7 +69,7 @@ class BallTest : public body_test::SceneLoop {
         Build([this](engine::Scene& s) {
             scene = &s;
             s.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
-                engine::BallPhysics().grass;
+                BallPhysics().grass;
             ball = Ball::Create(s, 3, true);
         });
         ASSERT_NE(ball, nullptr);

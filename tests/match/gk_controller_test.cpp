@@ -20,13 +20,13 @@
 #include "engine/animation/animator.h"
 #include "engine/app_loop.h"
 #include "engine/log.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "match/area.h"
 #include "match/ball.h"
+#include "match/ball_physics.h"
 #include "match/direction_sets.h"
 #include "match/game.h"
 #include "match/geom.h"
@@ -92,7 +92,7 @@ class KeeperTest : public ::testing::Test {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         engine::Scenes::Register(name, [this](engine::Scene& s) {
             s.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
-                engine::BallPhysics().grass;
+                BallPhysics().grass;
             game = s.CreateObject("game")->AddComponent<Game>();
             goal = s.CreateObject("goal")->AddComponent<Goal>();
             ASSERT_FALSE(LoadScenePoints(s).empty());

@@ -13,7 +13,6 @@
 #include "engine/app_loop.h"
 #include "engine/audio/audio_source.h"
 #include "engine/cloth/cloth.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -21,6 +20,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "match/ball.h"
+#include "match/ball_physics.h"
 #include "match/geom.h"
 #include "match/goal_setup.h"
 
@@ -93,7 +93,7 @@ class GoalTest : public ::testing::Test {
 
     engine::Cloth& cloth() const { return *goal->netCloth; }
 
-    engine::BallPhysics ballPhysics;
+    BallPhysics ballPhysics;
     engine::Physics physics;
     std::unique_ptr<engine::AppLoop> loop;
     GoalLayout layout;

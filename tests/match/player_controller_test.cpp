@@ -14,11 +14,11 @@
 #include "context/team.h"
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/time.h"
 #include "match/ball.h"
+#include "match/ball_physics.h"
 #include "match/direction_sets.h"
 #include "match/game.h"
 #include "match/geom.h"
@@ -70,7 +70,7 @@ class FieldPlayers : public body_test::SceneLoop {
         Build([&](engine::Scene& s) {
             scene = &s;
             s.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material =
-                engine::BallPhysics().grass;
+                BallPhysics().grass;
             game = s.CreateObject("game")->AddComponent<TestGame>();
             s.CreateObject("goal")->AddComponent<Goal>();
             ball = Ball::Create(s, 1, true);

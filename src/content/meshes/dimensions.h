@@ -1,13 +1,16 @@
 #pragma once
-// Sizes of the ground, in metres, in one place. The match logic fixes the goal line at
-// x = 55 with the goal centred on z = 0 and facing -x, so the pitch runs 110 m between goal
-// lines (the longest a pitch may be) and 68 m between touch lines, centred on the origin.
+// Sizes of the ground, in metres, in one place. The football's landmarks (data/pitch.h) fix
+// the goal line at x = 55 with the goal centred on z = 0 and facing -x, so the pitch runs 110 m
+// between goal lines (the longest a pitch may be) and 68 m between touch lines, centred on the
+// origin.
+
+#include "data/pitch.h"
 
 namespace Meshes {
 
 namespace pitch {
-constexpr float kHalfLength = 55;  // goal lines at x = +-55
-constexpr float kHalfWidth = 34;   // touch lines at z = +-34
+constexpr float kHalfLength = Pitch::kGoalLineX;
+constexpr float kHalfWidth = Pitch::kTouchLineZ;
 constexpr float kLineWidth = 0.12f;
 // The markings float this far above the grass, clear of depth fighting at match distance.
 constexpr float kLineHeight = 0.015f;
@@ -29,12 +32,12 @@ constexpr float kGrassTile = 11;  // metres of grass one texture tile covers
 
 namespace goal {
 constexpr float kLineX = pitch::kHalfLength;
-constexpr float kPostCentreZ = 3.75f;
+constexpr float kPostCentreZ = Pitch::kPostZ;
 // Posts 0.12 m deep and 0.18 m across: centres 7.5 m apart, 7.32 m clear between them.
 constexpr float kPostDepth = 0.12f;
 constexpr float kPostWidth = 0.18f;
 constexpr float kBarDiameter = 0.12f;
-constexpr float kBarUnderside = 2.44f;
+constexpr float kBarUnderside = Pitch::kCrossbarHeight;
 constexpr float kBarCentre = kBarUnderside + kBarDiameter / 2;
 // The net frame behind: a roof out to kTopDepth, then a sloping back down to the ground at
 // kGroundDepth behind the goal line.

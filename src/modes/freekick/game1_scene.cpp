@@ -7,7 +7,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/object_template.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -15,6 +14,7 @@
 #include "engine/resources.h"
 #include "match/area.h"
 #include "match/ball.h"
+#include "match/ball_physics.h"
 #include "match/camera_controller.h"
 #include "match/camera_points.h"
 #include "match/goal_setup.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kDribblingTutorial = "dribbling tutorial";
 
 void AddGround(engine::Scene& scene) {
-    const engine::BallPhysics surfaces;
+    const BallPhysics surfaces;
     // The ball's contact rules know the pitch by this name.
     scene.CreateObject("Terrain")->AddComponent<engine::PlaneCollider>()->material = surfaces.grass;
 }

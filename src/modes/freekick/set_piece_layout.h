@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/pitch.h"
 #include "match/direction_sets.h"
 
 namespace SetPieceLayout {
@@ -17,9 +18,9 @@ inline constexpr float kWallShift = 0.5f;
 
 // The goal's three ground points the layout measures from.
 struct GoalPosts {
-    glm::vec2 center{55, 0};
-    glm::vec2 left{55, -3.75f};
-    glm::vec2 right{55, 3.75f};
+    glm::vec2 center{Pitch::kGoalLineX, 0};
+    glm::vec2 left{Pitch::kGoalLineX, -Pitch::kPostZ};
+    glm::vec2 right{Pitch::kGoalLineX, Pitch::kPostZ};
 };
 
 // A tie counts as nearer the right post.

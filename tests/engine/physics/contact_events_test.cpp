@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "../engine_fixture.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "match/ball_physics.h"
 
 namespace engine::test {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "engine/physics/ball_physics.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene.h"
+#include "match/ball_physics.h"
 
 namespace engine::test {
 

@@ -1,11 +1,9 @@
-#include "engine/physics/ball_physics.h"
+#include "match/ball_physics.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
-namespace engine {
-
-void BallPhysics::ApplyTo(Rigidbody& body, SphereCollider& collider) const {
+void BallPhysics::ApplyTo(engine::Rigidbody& body, engine::SphereCollider& collider) const {
     body.mass = mass;
     body.drag = 0;
     body.angularDrag = angularDrag;
@@ -20,5 +18,3 @@ void BallPhysics::ApplyTo(Rigidbody& body, SphereCollider& collider) const {
     collider.isTrigger = false;
     collider.material = ball;
 }
-
-}  // namespace engine
