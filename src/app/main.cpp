@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                           "seed of the decoration's random source: crowd, confetti, menus "
                           "(default: from --seed)",
                           engine::option::Unsigned(cosmeticSeed));
-    // Until the menus exist, the previews are the scenes a run can open on.
+    // The previews are scenes a run can open on instead of the menus.
     std::string firstScene;
     auto opensOn = [&firstScene](const char* scene) {
         return [&firstScene, scene] { firstScene = scene; };
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     App::Initialize();
     App::SetDeveloperKeys(developerKeys);
     DataFile::Configure(DataFile::DesktopPlatform(options.dataDir));
-    // The settings are read where the menu scene will read them once it exists.
+    // The settings are read before any scene, so every scene starts with them.
     if (Status loaded = Settings::Load(); !loaded.ok()) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The menu scene's first screen until the full menus exist: one button starts a friendly between
-// two random clubs through the match start screen. A quick match asked for on the command line
-// starts at once instead, as its screen would.
+// The menu scene's first screen: one button starts a friendly between two random clubs through the
+// match start screen. A quick match asked for on the command line starts at once instead, as its
+// screen would.
 
 #include <optional>
 

@@ -163,7 +163,7 @@ void Menu_MacSonu::Next_Click() {
         ShowSaveFailed(_saveError);
         return;
     }
-    PlayAdvertThen([] { engine::Scenes::Load("menu"); });
+    engine::Scenes::Load("menu");
 }
 
 void Menu_MacSonu::Again_Click() {
@@ -175,7 +175,7 @@ void Menu_MacSonu::Again_Click() {
 void Menu_MacSonu::Continue_Click() {
     Loading::Show("Loading...");
     Close();
-    PlayAdvertThen([] { engine::Scenes::Load("menu"); });
+    engine::Scenes::Load("menu");
 }
 
 void Menu_MacSonu::ShowSaveFailed(const std::string& reason) {
@@ -184,10 +184,6 @@ void Menu_MacSonu::ShowSaveFailed(const std::string& reason) {
         "The match could not be saved.\nTry again, or continue: the match is kept "
         "and saved with your next save.",
         [this] { Show(); });
-}
-
-void Menu_MacSonu::PlayAdvertThen(NotifyEvent next) {
-    next();
 }
 
 void Menu_MacSonu::OnDestroy() {

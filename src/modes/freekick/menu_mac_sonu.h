@@ -55,8 +55,6 @@ class Menu_MacSonu : public BaseGUIMenu {
   private:
     void ShowHeader();
     void ShowSaveFailed(const std::string& reason);
-    // Where the video advert will play before the menus; it goes straight on for now.
-    static void PlayAdvertThen(NotifyEvent next);
 
     MatchOutcome _outcome;
     bool _recorded = false;
