@@ -29,7 +29,7 @@ endfunction()
 # After every layer is declared: writes each layer's shadowing headers.
 function(setpiece_seal_layers)
   get_property(layers GLOBAL PROPERTY setpiece_layers)
-  set(platform SDL2/SDL.h bullet/btBulletDynamicsCommon.h)
+  set(platform epoxy/gl.h epoxy/egl.h GL/gl.h SDL2/SDL.h bullet/btBulletDynamicsCommon.h)
   foreach(name ${layers})
     get_property(reach GLOBAL PROPERTY setpiece_reach_${name})
     get_property(own GLOBAL PROPERTY setpiece_folder_${name})

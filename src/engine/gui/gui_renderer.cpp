@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <epoxy/gl.h>
+
 #include "engine/gui/stage.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture_cache.h"

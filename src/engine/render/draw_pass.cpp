@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <epoxy/gl.h>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/builtin_shaders.h"

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/frame_profile.h"
@@ -22,7 +21,7 @@ struct PassValues {
     glm::vec3 lightColor{0};
     glm::vec3 ambientSky{1};
     glm::vec3 ambientGround{1};
-    GLuint shadowTexture = 0;  // 0: no shadows
+    uint32_t shadowTexture = 0;  // 0: no shadows
     glm::mat4 lightViewProjection{1};
     glm::vec4 shadowParams{0};  // tap spread (uv), strength, normal offset (world), on
     bool depthOnly = false;     // the sun's pass: every material through the shadow caster
@@ -46,8 +45,8 @@ class DrawPass {
     PassValues _values;
     FrameProfile* _profile = nullptr;
     uint64_t _stamp = 0;
-    GLuint _program = 0;
-    GLuint _texture = 0;
+    uint32_t _program = 0;
+    uint32_t _texture = 0;
     Blend _blend = Blend::Unknown;
     int _depthWrite = -1;
     int _cull = -1;

@@ -1,5 +1,7 @@
 #include "engine/render/gl_handle.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/render/gl_context.h"
 
 namespace engine::gl {

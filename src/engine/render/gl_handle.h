@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
-
 namespace engine::gl {
 
 class Handle {
@@ -20,14 +18,14 @@ class Handle {
 
     // Made in the context that is current now.
     bool live() const;
-    GLuint id() const { return live() ? _id : 0; }
+    uint32_t id() const { return live() ? _id : 0; }
     // The live name, made first when missing or stale.
-    GLuint Make();
+    uint32_t Make();
     void Reset();
 
   private:
     Kind _kind;
-    GLuint _id = 0;
+    uint32_t _id = 0;
     uint64_t _context = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <epoxy/gl.h>
+
 namespace engine {
 
 void InstancedMeshRenderer::SetInstances(std::vector<Instance> instances) {

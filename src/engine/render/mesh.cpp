@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <epoxy/gl.h>
+
 #include "engine/log.h"
 
 namespace engine {

@@ -81,7 +81,7 @@ class Mesh {
     // Binds the given vertex array (an instanced renderer's own) and points its attributes
     // 0 to 3 (and the skin's, kSkinBonesAttribute on) and its indices at this mesh's buffers.
     // Uploads first if needed.
-    bool BindBuffersInto(GLuint vertexArray) const;
+    bool BindBuffersInto(uint32_t vertexArray) const;
 
   private:
     void RecalculateBounds();

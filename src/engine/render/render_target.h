@@ -4,9 +4,9 @@
 // Materials (Material::renderTexture) and the GUI read colorTexture(). The renderer draws
 // upside down into targets so that, like an uploaded Image, row 0 is the picture's top.
 
+#include <cstdint>
 #include <memory>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/gl_handle.h"
@@ -31,8 +31,8 @@ class RenderTarget {
     // Copies the drawing into the texture (multisampled targets need it before reading).
     void Resolve();
     // The single-sampled framebuffer holding the resolved colour, for reading and blits.
-    GLuint resolvedFramebuffer() const { return _resolveFramebuffer.id(); }
-    GLuint colorTexture() const { return _colorTexture.id(); }
+    uint32_t resolvedFramebuffer() const { return _resolveFramebuffer.id(); }
+    uint32_t colorTexture() const { return _colorTexture.id(); }
     // The resolved pixels, top row first; empty when never drawn.
     Image ReadPixels() const;
 

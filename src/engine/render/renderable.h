@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,8 +22,8 @@ struct DrawItem {
     const Material* material = nullptr;
     glm::mat4 model{1};
     Bounds worldBounds;
-    GLuint vertexArray = 0;  // 0: the mesh's own
-    int instanceCount = 0;   // 0: one plain draw
+    uint32_t vertexArray = 0;  // 0: the mesh's own
+    int instanceCount = 0;     // 0: one plain draw
     bool castShadows = true;
     // Skinned draws: boneCount matrices (at most kMaxSkinBones used) that stay valid until the
     // frame is drawn.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <epoxy/gl.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/log.h"

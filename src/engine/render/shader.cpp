@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <epoxy/gl.h>
+
 #include "engine/log.h"
 #include "engine/render/gl_context.h"
 

@@ -15,8 +15,6 @@
 #include <memory>
 #include <string>
 
-#include <epoxy/gl.h>
-
 #include "engine/render/gl_handle.h"
 
 namespace engine {
@@ -26,27 +24,27 @@ constexpr int kMaxSkinBones = 32;
 
 // Uniforms the renderer sets on any program that declares them.
 struct ShaderUniforms {
-    GLint model = -1;
-    GLint normalMatrix = -1;
-    GLint viewProjection = -1;
-    GLint color = -1;
-    GLint mainTexture = -1;
-    GLint alphaCutoff = -1;  // below 0: no alpha test
-    GLint premultiply = -1;  // 1: rgb times alpha, for the transparent mode
-    GLint cameraPosition = -1;
-    GLint lightDirection = -1;  // towards where the light shines
-    GLint lightColor = -1;      // colour times intensity
-    GLint ambientSky = -1;
-    GLint ambientGround = -1;
-    GLint shadowMap = -1;
-    GLint lightViewProjection = -1;
-    GLint shadowParams = -1;  // texel size, strength, normal offset, on
-    GLint bones = -1;         // skinned variant: kMaxSkinBones matrices
-    GLint time = -1;          // game time in seconds, for shaders that move vertices
+    int32_t model = -1;
+    int32_t normalMatrix = -1;
+    int32_t viewProjection = -1;
+    int32_t color = -1;
+    int32_t mainTexture = -1;
+    int32_t alphaCutoff = -1;  // below 0: no alpha test
+    int32_t premultiply = -1;  // 1: rgb times alpha, for the transparent mode
+    int32_t cameraPosition = -1;
+    int32_t lightDirection = -1;  // towards where the light shines
+    int32_t lightColor = -1;      // colour times intensity
+    int32_t ambientSky = -1;
+    int32_t ambientGround = -1;
+    int32_t shadowMap = -1;
+    int32_t lightViewProjection = -1;
+    int32_t shadowParams = -1;  // texel size, strength, normal offset, on
+    int32_t bones = -1;         // skinned variant: kMaxSkinBones matrices
+    int32_t time = -1;          // game time in seconds, for shaders that move vertices
 };
 
 struct ShaderProgram {
-    GLuint id = 0;
+    uint32_t id = 0;
     ShaderUniforms uniforms;
     // The renderer's per-pass values are set once per program and pass.
     uint64_t passStamp = 0;

@@ -3,7 +3,7 @@
 // light's shadow distance: a sphere, so the box keeps its size as the camera turns, moved in
 // whole texels so shadow edges do not crawl.
 
-#include <epoxy/gl.h>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/render/bounds.h"
@@ -21,7 +21,7 @@ class ShadowMap {
     bool BeginDrawing(int resolution);
 
     const glm::mat4& viewProjection() const { return _viewProjection; }
-    GLuint texture() const { return _texture.id(); }
+    uint32_t texture() const { return _texture.id(); }
     // World size of one texel.
     float texelSize() const { return _texelSize; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/log.h"
 
 namespace engine {

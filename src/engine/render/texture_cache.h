@@ -2,10 +2,9 @@
 // GPU copies of the game's textures, made on first use with mipmaps. A texture whose pixels
 // are missing or malformed has no copy: it draws untextured (white).
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
-
-#include <epoxy/gl.h>
 
 #include "engine/render/gl_handle.h"
 #include "engine/resources.h"
@@ -15,8 +14,8 @@ namespace engine {
 class TextureCache {
   public:
     // The GL texture for the texture, or the white one.
-    GLuint Get(const TextureRef& texture);
-    GLuint White();
+    uint32_t Get(const TextureRef& texture);
+    uint32_t White();
     // Forgets copies whose texture the game no longer holds.
     void DropUnused();
 
