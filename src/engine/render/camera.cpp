@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 
-#include <vector>
-
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -22,6 +22,14 @@ float Camera::aspect() const {
     return size.x / size.y;
 }
 
+float Camera::verticalFieldOfView() const {
+    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    const float shape = aspect();
+    if (!(designAspect > shape)) return fov;
+    const float halfHeight = std::tan(glm::radians(fov) / 2) * designAspect / shape;
+    return std::min(glm::degrees(2 * std::atan(halfHeight)), 179.0f);
+}
+
 glm::mat4 Camera::viewMatrix() const {
     // GL looks down -z; the engine's forward is +z.
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * transform().worldToLocal();
@@ -35,8 +43,7 @@ glm::mat4 Camera::renderViewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     const float nearClip = std::max(nearClipPlane, 1e-4f);
     const float farClip = std::max(farClipPlane, nearClip * 1.001f);
-    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
-    return glm::perspective(glm::radians(fov), aspect(), nearClip, farClip);
+    return glm::perspective(glm::radians(verticalFieldOfView()), aspect(), nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {
