@@ -1,6 +1,7 @@
 // The free kick's camera as the match places it, from each of the shipped free-kick spots: on
 // every frame of its glide the goal mouth, the ball with its ring and the wall stay whole on
 // landscape, squarer, portrait and narrow screens.
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "match/geom.h"
 #include "match/goal.h"
 #include "match/player_controller.h"
+#include "modes/freekick/menu_oyun.h"
 #include "stadium/stadium_fixture.h"
 
 namespace stadium_test {
@@ -35,19 +37,19 @@ Marks GoalAndBall(const Goal& goal, const glm::vec3& ball) {
 
 // The marks outside each screen, as text; empty when all are on all.
 std::string OffScreen(const engine::Camera& camera, const Marks& marks) {
-    std::string off;
+    std::ostringstream off;
     for (const glm::ivec2 screen : kScreens) {
         engine::Camera::SetScreenSize(screen);
         for (const auto& [what, mark] : marks) {
             const glm::vec3 at = camera.WorldToScreenPoint(mark);
             if (at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y)
                 continue;
-            off += " " + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ": " + what +
-                   " at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) + ";";
+            off << " " << screen.x << "x" << screen.y << ": " << what << " at " << at.x << ", "
+                << at.y << ";";
         }
     }
     engine::Camera::SetScreenSize({1280, 720});
-    return off;
+    return off.str();
 }
 
 class SetPieceFraming : public StadiumTest {};
@@ -55,7 +57,7 @@ class SetPieceFraming : public StadiumTest {};
 TEST_F(SetPieceFraming, FreeKickGlidesKeepTheGoalMouthTheBallAndTheWallOnScreen) {
     StartMatch(GameMode::freeKick);
     // The user's turn waits as long as it takes.
-    Game::Pause();
+    Menu_Oyun::current->StopTimer();
     engine::Object* spots = engine::Scenes::Find("shot points");
     ASSERT_NE(spots, nullptr);
     ASSERT_FALSE(spots->children().empty());
