@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 glm::ivec2 gScreenSize{1280, 720};
+// A view opened up for a narrow screen stops at a right angle: past it the picture's edges
+// stretch more than they show, and a wide overview keeps what matters anyway.
+constexpr float kMaxOpenedFieldOfView = 90;
 
 }  // namespace
 
@@ -27,7 +30,7 @@ float Camera::verticalFieldOfView() const {
     const float shape = aspect();
     if (!(designAspect > shape)) return fov;
     const float halfHeight = std::tan(glm::radians(fov) / 2) * designAspect / shape;
-    return std::min(glm::degrees(2 * std::atan(halfHeight)), 179.0f);
+    return std::max(fov, std::min(glm::degrees(2 * std::atan(halfHeight)), kMaxOpenedFieldOfView));
 }
 
 glm::mat4 Camera::viewMatrix() const {

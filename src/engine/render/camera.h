@@ -22,7 +22,7 @@ class Camera : public Component {
 
     float fieldOfView = 60;  // vertical, degrees, on screens at least designAspect wide
     // Zero, or the screen shape fieldOfView was chosen for: on a narrower screen the view
-    // opens up and down so that it stays as wide as on that shape.
+    // opens up and down so that it stays as wide as on that shape, up to 90 degrees.
     float designAspect = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

@@ -107,6 +107,12 @@ TEST(Camera, ANarrowerScreenThanTheDesignKeepsTheDesignedWidth) {
         }
         EXPECT_NEAR(camera->verticalFieldOfView(), 2 * halfHeight, 1e-3f);
     }
+    // A wide overview opens no further than a right angle on a tall screen.
+    Camera::SetScreenSize({720, 1280});
+    camera->fieldOfView = 60;
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 90);
+    camera->fieldOfView = 100;
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 100);
     Camera::SetScreenSize({1280, 720});
 }
 
