@@ -22,8 +22,8 @@ TEST(HudLayout, TheTopBarStaysWholeApartAndReadableOnEveryShape) {
         engine::gui::LoadWindowLayout("ui/menu_oyun", &error);
     ASSERT_NE(hud, nullptr) << error;
     stage.AddWindow(hud);
-    const char* const topBar[] = {"btn_pause",   "pnl_player1", "pnl_scoreBoard",
-                                  "pnl_player2", "pnl_timer",   "totalXP"};
+    const char* const topBar[] = {"btn_pause", "pnl_player1", "pnl_scoreBoard", "pnl_player2",
+                                  "pnl_timer", "pnl_hint",    "totalXP"};
     for (const glm::ivec2 screen : {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {405, 720}}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         stage.SetScreenSize(screen);
