@@ -19,12 +19,16 @@ constexpr float kGlideArrival = 0.1f;
 constexpr float kMinSpeedRatio = 0.1f;
 constexpr float kTrailSlowDistance = 1.5f;
 constexpr float kTrailArrival = 0.2f;
+// The set pieces' fields of view frame the goal on a landscape screen; a portrait or narrow
+// one sees as wide and more above and below.
+constexpr float kFramedAspect = 16.0f / 9.0f;
 
 }  // namespace
 
 void CameraController::Awake() {
     current = this;
     cam = GetComponent<engine::Camera>();
+    if (cam) cam->designAspect = kFramedAspect;
     SetPosition(glm::vec3(0));
     SetLookDirection({0, 1, 0});
 }

@@ -38,6 +38,7 @@ class CameraController : public BaseObject {
     // Zero stops the camera from turning.
     void SetLookTarget(const glm::vec3& target);
     void SetLookTarget(const glm::vec2& target);
+    // Vertical degrees on a 16:9 screen; narrower screens keep that width of view.
     void SetFOV(float value);
 
     // Ties give id2.

@@ -21,6 +21,14 @@ constexpr float kMinEyeHeight = 1;
 constexpr float kMaxEyeHeight = 3;
 constexpr float kEyeTurnRate = 3;
 
+void RememberTurns(const engine::Object& object,
+                   std::vector<std::pair<engine::Transform*, glm::quat>>& turns) {
+    for (engine::Object* part : object.children()) {
+        turns.emplace_back(&part->transform(), part->transform().localRotation());
+        RememberTurns(*part, turns);
+    }
+}
+
 }  // namespace
 
 void RobotCam::Awake() {
@@ -35,6 +43,9 @@ void RobotCam::OnDestroy() {
 void RobotCam::Initialize() {
     BaseObject::Initialize();
     _homePosition = transform().localPosition();
+    _lastBallPos = kPenaltySpot;
+    _homeTurns.clear();
+    RememberTurns(object(), _homeTurns);
     if (!eye) {
         engine::Object* found = object().FindDescendant("eye");
         if (found)
@@ -81,6 +92,7 @@ bool RobotCam::IsPlaying(std::string_view anim) const {
 void RobotCam::ResetState(std::string_view anim) {
     // The clips move the rig relative to where it stands, so a reset starts from home.
     transform().SetLocalPosition(_homePosition);
+    for (const auto& [part, turn] : _homeTurns) part->SetLocalRotation(turn);
     Play(anim, 1);
     _lastBallPos = kPenaltySpot;
     if (eye) eye->LookAt(kPenaltySpot);

@@ -29,7 +29,7 @@ class RobotCam : public BaseObject {
     void PlayQueued(std::string_view anim, float speed);
     bool IsPlaying() const;
     bool IsPlaying(std::string_view anim) const;
-    // Back to the rig's home position, play the clip and aim the eye at the penalty spot.
+    // Back to the rig's home pose, play the clip and aim the eye at the penalty spot.
     void ResetState(std::string_view anim);
 
   protected:
@@ -42,5 +42,7 @@ class RobotCam : public BaseObject {
 
     glm::vec3 _lastBallPos{0};
     glm::vec3 _homePosition{0};
+    // The parts' own turns at rest: the clips turn them relative to where they stand.
+    std::vector<std::pair<engine::Transform*, glm::quat>> _homeTurns;
     std::vector<std::pair<std::string, float>> _queue;
 };

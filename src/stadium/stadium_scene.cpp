@@ -11,6 +11,7 @@
 #include "stadium/crowd_batch.h"
 #include "stadium/crowd_figure.h"
 #include "stadium/crowd_shader.h"
+#include "stadium/robot_cam_rig.h"
 #include "stadium/stadium_controller.h"
 #include "stadium/stadium_templates.h"
 
@@ -94,4 +95,5 @@ void BuildStadiumScene(engine::Scene& scene) {
     const auto materials = Materials(data);
     for (const StadiumSection& section : data.sections) AddSection(scene, section, materials);
     for (const StadiumPolice& police : data.police) AddPolice(scene, police, materials);
+    AddRobotCam(scene);
 }

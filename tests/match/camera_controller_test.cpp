@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(MatchCamera, Picks,
 
 // The penalty cameras glide through their points looking at one spot: the user's shot from
 // point 1 on looks at the goal's centre, the computer's from point 4 on at the middle of the
-// spot and the goal. From every point of the glide the whole goal mouth must stay on screen.
-TEST_F(MatchCamera, PenaltyPointsKeepTheGoalMouthInView) {
+// spot and the goal. From every point of the glide, on landscape, squarer, portrait and narrow
+// screens, the whole goal mouth and the ball on the spot with its ring must stay on screen.
+TEST_F(MatchCamera, PenaltyPointsKeepTheGoalMouthAndTheBallInView) {
     const Goal goal;
     const glm::vec2 between = (goal.center + goal.penaltyPoint) * 0.5f;
     const struct {
@@ -187,25 +188,36 @@ TEST_F(MatchCamera, PenaltyPointsKeepTheGoalMouthInView) {
         glm::vec3 look;
     } glides[] = {{1, 3, 20, glm::vec3(goal.center.x, 0, goal.center.y)},
                   {4, 6, 26, glm::vec3(between.x, 0, between.y)}};
-    const glm::ivec2 screen{1280, 720};
-    engine::Camera::SetScreenSize(screen);
-    for (const auto& glide : glides) {
-        for (int id = glide.first; id <= glide.last; ++id) {
-            camera->SetPoint(id);
-            camera->SetFOV(glide.fov);
-            camera->SetLookTarget(glide.look);
-            for (float side : {-3.75f, 3.75f}) {
-                for (float height : {0.0f, 2.5f}) {
-                    const glm::vec3 corner{goal.center.x, height, goal.center.y + side};
-                    const glm::vec3 at = camera->cam->WorldToScreenPoint(corner);
-                    EXPECT_GT(at.z, 0) << "point " << id;
-                    EXPECT_TRUE(at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y)
-                        << "point " << id << ": the corner at " << side << ", " << height
-                        << " is at " << at.x << ", " << at.y;
+    // The ring round the ball lies 0.3 out on the ground.
+    const glm::vec3 spot{goal.penaltyPoint.x, 0, goal.penaltyPoint.y};
+    std::vector<std::pair<const char*, glm::vec3>> marks = {
+        {"ball", spot + glm::vec3(0, 0.26f, 0)},
+        {"ring near", spot - glm::vec3(0.3f, 0, 0)},
+        {"ring left", spot - glm::vec3(0, 0, 0.3f)},
+        {"ring right", spot + glm::vec3(0, 0, 0.3f)}};
+    for (float side : {-3.75f, 3.75f}) {
+        for (float height : {0.0f, 2.5f})
+            marks.push_back({"goal corner", {goal.center.x, height, goal.center.y + side}});
+    }
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {405, 720}}) {
+        engine::Camera::SetScreenSize(screen);
+        for (const auto& glide : glides) {
+            for (int id = glide.first; id <= glide.last; ++id) {
+                camera->SetPoint(id);
+                camera->SetFOV(glide.fov);
+                camera->SetLookTarget(glide.look);
+                for (const auto& [what, mark] : marks) {
+                    const glm::vec3 at = camera->cam->WorldToScreenPoint(mark);
+                    EXPECT_TRUE(at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 &&
+                                at.y <= screen.y)
+                        << screen.x << "x" << screen.y << ", point " << id << ": the " << what
+                        << " at " << mark.x << ", " << mark.y << ", " << mark.z << " is at " << at.x
+                        << ", " << at.y;
                 }
             }
         }
     }
+    engine::Camera::SetScreenSize({1280, 720});
 }
 
 TEST(CameraPoints, AMissingResourceGivesNull) {

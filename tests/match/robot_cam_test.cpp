@@ -84,6 +84,17 @@ TEST_F(Rig, ResetReturnsHomeAndAimsAtThePenaltySpot) {
     EXPECT_GT(glm::dot(EyeForward(), Towards({44, 0, 0})), 0.9999f);
 }
 
+TEST_F(Rig, AResetCutsAClipShortBackToTheRestPose) {
+    engine::Transform& arm = rig->object().FindChild("arm")->transform();
+    const glm::quat rest = arm.localRotation();
+    rig->Play("down1", 1);
+    RunFrames(25);
+    ASSERT_LT(std::abs(glm::dot(arm.localRotation(), rest)), 0.9999f) << "swinging";
+    rig->ResetState("start");
+    EXPECT_NEAR(std::abs(glm::dot(arm.localRotation(), rest)), 1, 1e-6);
+    EXPECT_EQ(rig->position(), glm::vec3(40, 6, 20));
+}
+
 TEST_F(Rig, QueuedClipsPlayAfterTheCurrentOne) {
     rig->Play("down2", 1);
     rig->PlayQueued("up", 2);

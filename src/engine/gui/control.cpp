@@ -33,8 +33,41 @@ bool Control::AddChild(std::shared_ptr<Control> child) {
     }
     if (child->_parent) child->RemoveFromParent();
     child->_parent = this;
+    child->UsePortrait(_portrait);
     _children.push_back(std::move(child));
     return true;
+}
+
+void Control::SetPortraitPlacement(const Placement& portrait) {
+    if (_portrait) {
+        _otherPlacement = placement();
+        SetPlacement(portrait);
+    } else {
+        _otherPlacement = portrait;
+    }
+}
+
+Placement Control::placement() const {
+    return {location, size, anchors, centerHorizontal, centerVertical};
+}
+
+void Control::SetPlacement(const Placement& p) {
+    location = p.location;
+    size = p.size;
+    anchors = p.anchors;
+    centerHorizontal = p.centerHorizontal;
+    centerVertical = p.centerVertical;
+}
+
+void Control::UsePortrait(bool portrait) {
+    if (portrait == _portrait) return;
+    _portrait = portrait;
+    if (_otherPlacement) {
+        const Placement now = placement();
+        SetPlacement(*_otherPlacement);
+        _otherPlacement = now;
+    }
+    for (const auto& child : _children) child->UsePortrait(portrait);
 }
 
 std::shared_ptr<Control> Control::RemoveFromParent() {

@@ -9,6 +9,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,15 @@ struct Anchors {
 
     static Anchors All() { return {true, true, true, true}; }
     bool operator==(const Anchors&) const = default;
+};
+
+// Where a control sits in its parent's design space and how it follows the parent.
+struct Placement {
+    glm::vec2 location{0};
+    glm::vec2 size{0};
+    Anchors anchors;
+    bool centerHorizontal = false;
+    bool centerVertical = false;
 };
 
 class Control : public std::enable_shared_from_this<Control> {
@@ -86,6 +96,13 @@ class Control : public std::enable_shared_from_this<Control> {
         return dynamic_cast<T*>(Find(descendantName));
     }
 
+    // Where the control goes instead while the screen is taller than wide. location, size,
+    // anchors and the centring flags always hold the placement for the screen's shape: when
+    // the shape turns they are swapped, keeping any change made to them for the way back.
+    void SetPortraitPlacement(const Placement& portrait);
+    Placement placement() const;
+    void SetPlacement(const Placement& placement);
+
     // A deep copy with the same kinds and properties but no handlers, not attached anywhere.
     std::shared_ptr<Control> Clone() const;
 
@@ -140,6 +157,8 @@ class Control : public std::enable_shared_from_this<Control> {
     void Draw(DrawList& list, glm::vec4 parentColor) const;
     void TickTree(float deltaTime);
     Control* HitTest(glm::vec2 point);
+    // Turns the subtree to the screen's shape.
+    void UsePortrait(bool portrait);
 
     Control* _parent = nullptr;
     std::vector<std::shared_ptr<Control>> _children;
@@ -147,6 +166,9 @@ class Control : public std::enable_shared_from_this<Control> {
     glm::vec2 _layoutSize{0};
     Affine _world{1.0f};
     Rect _clip;
+    // The placement for the other shape, when the control has one.
+    std::optional<Placement> _otherPlacement;
+    bool _portrait = false;
 };
 
 using ControlRef = std::shared_ptr<Control>;

@@ -173,22 +173,46 @@ void ReadStyle(Node& node, ImageStyle& style, const std::string& imageKey) {
     if (node.Numbers("uv", uv)) style.uv = {{uv[0], uv[1]}, {uv[2], uv[3]}};
 }
 
-void ReadCommon(Node& node, Control& c) {
-    node.String("name", [&](const std::string& v) { c.name = v; });
+// "rect", "anchors" and "center", over what the placement already holds.
+void ReadPlacement(Node& node, Placement& p) {
     std::array<float, 4> rect;
     if (node.Numbers("rect", rect)) {
-        c.location = {rect[0], rect[1]};
-        c.size = {rect[2], rect[3]};
+        p.location = {rect[0], rect[1]};
+        p.size = {rect[2], rect[3]};
         if (rect[2] < 0 || rect[3] < 0) node.Fail("rect", "width and height must not be negative");
     }
-    node.String("anchors", [&](const std::string& v) { c.anchors = ParseAnchors(node, v); });
+    node.String("anchors", [&](const std::string& v) { p.anchors = ParseAnchors(node, v); });
     node.String("center", [&](const std::string& v) {
         if (v != "horizontal" && v != "vertical" && v != "both") {
             node.Fail("center", "expected \"horizontal\", \"vertical\" or \"both\"");
         }
-        c.centerHorizontal = v != "vertical";
-        c.centerVertical = v != "horizontal";
+        p.centerHorizontal = v != "vertical";
+        p.centerVertical = v != "horizontal";
     });
+}
+
+// {"rect", "anchors", "center"} for a screen taller than wide, each defaulting to the
+// control's own; a window may name its "fitSize" there too.
+void ReadPortrait(Node& node, Control& c) {
+    const Json* v = node.Get("portrait");
+    if (!v) return;
+    Node portrait(*v, node.where() + ".portrait");
+    Placement p = c.placement();
+    ReadPlacement(portrait, p);
+    if (auto* window = dynamic_cast<Window*>(&c)) {
+        std::array<float, 2> fit;
+        if (portrait.Numbers("fitSize", fit)) window->portraitFitSize = glm::vec2(fit[0], fit[1]);
+    }
+    portrait.RejectUnknownKeys();
+    c.SetPortraitPlacement(p);
+}
+
+void ReadCommon(Node& node, Control& c) {
+    node.String("name", [&](const std::string& v) { c.name = v; });
+    Placement placement = c.placement();
+    ReadPlacement(node, placement);
+    c.SetPlacement(placement);
+    ReadPortrait(node, c);
     node.Bool("visible", c.visible);
     node.Bool("enabled", c.enabled);
     if (const Json* v = node.Get("color")) c.color = ParseColor(node, "color", *v);

@@ -98,8 +98,10 @@ Window* Stage::ActiveModal() const {
 
 void Stage::Layout() {
     const Rect screen{{0, 0}, _virtualSize};
+    const bool portrait = _virtualSize.y > _virtualSize.x;
     for (const auto& window : _windows) {
         if (!window->visible) continue;
+        window->UsePortrait(portrait);
         const float fit = window->FitScale(_virtualSize);
         window->Place(_referenceSize, _virtualSize / fit);
         window->Layout(Scaling(glm::vec2(fit)), screen);

@@ -4,9 +4,10 @@
 //
 // Layouts are designed at the reference size (1280x720 by default). A screen of any shape gets
 // a virtual size whose shorter side matches the reference's shorter side, so a landscape
-// design reflows by its anchors onto a portrait phone at the same text size. Windows are laid
-// out against that virtual size; later windows are on top. While a visible modal window is
-// set, it alone gets input and it is drawn over the others.
+// design reflows by its anchors onto a portrait phone at the same text size; controls with a
+// portrait placement take it there (control.h). Windows are laid out against that virtual
+// size; later windows are on top. While a visible modal window is set, it alone gets input
+// and it is drawn over the others.
 
 #include <memory>
 #include <string>

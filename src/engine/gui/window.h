@@ -5,6 +5,7 @@
 // lays it out in a space of the screen's shape that holds that size and shrinks it to fit.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/gui/control.h"
 #include "engine/gui/image_style.h"
@@ -18,12 +19,15 @@ class Window : public Control {
     ImageStyle background;
     // Virtual pixels; a zero side leaves that axis as the screen has it.
     glm::vec2 fitSize{0};
+    // The same on a screen taller than wide, for a design that is laid out otherwise there.
+    std::optional<glm::vec2> portraitFitSize;
 
     // How much the window is shrunk on a screen of that virtual size: 1 when the size fits.
     float FitScale(glm::vec2 screen) const {
+        const glm::vec2 fit = screen.y > screen.x && portraitFitSize ? *portraitFitSize : fitSize;
         float scale = 1;
         for (int axis = 0; axis < 2; ++axis) {
-            if (fitSize[axis] > screen[axis]) scale = std::min(scale, screen[axis] / fitSize[axis]);
+            if (fit[axis] > screen[axis]) scale = std::min(scale, screen[axis] / fit[axis]);
         }
         return scale;
     }

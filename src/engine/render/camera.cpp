@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 
-#include <vector>
-
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 glm::ivec2 gScreenSize{1280, 720};
+// A view opened up for a narrow screen stops at a right angle: past it the picture's edges
+// stretch more than they show, and a wide overview keeps what matters anyway.
+constexpr float kMaxOpenedFieldOfView = 90;
 
 }  // namespace
 
@@ -20,6 +23,14 @@ glm::ivec2 Camera::pixelSize() const {
 float Camera::aspect() const {
     const glm::vec2 size = glm::max(glm::vec2(pixelSize()), glm::vec2(1));
     return size.x / size.y;
+}
+
+float Camera::verticalFieldOfView() const {
+    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    const float shape = aspect();
+    if (!(designAspect > shape)) return fov;
+    const float halfHeight = std::tan(glm::radians(fov) / 2) * designAspect / shape;
+    return std::max(fov, std::min(glm::degrees(2 * std::atan(halfHeight)), kMaxOpenedFieldOfView));
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -35,8 +46,7 @@ glm::mat4 Camera::renderViewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     const float nearClip = std::max(nearClipPlane, 1e-4f);
     const float farClip = std::max(farClipPlane, nearClip * 1.001f);
-    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
-    return glm::perspective(glm::radians(fov), aspect(), nearClip, farClip);
+    return glm::perspective(glm::radians(verticalFieldOfView()), aspect(), nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {

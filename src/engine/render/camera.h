@@ -20,7 +20,10 @@ class Camera : public Component {
     Camera();
     ~Camera() override;
 
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;  // vertical, degrees, on screens at least designAspect wide
+    // Zero, or the screen shape fieldOfView was chosen for: on a narrower screen the view
+    // opens up and down so that it stays as wide as on that shape, up to 90 degrees.
+    float designAspect = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     glm::vec4 backgroundColor{0.05f, 0.09f, 0.2f, 1};
@@ -34,6 +37,8 @@ class Camera : public Component {
     // The target's size, or the screen's.
     glm::ivec2 pixelSize() const;
     float aspect() const;
+    // The vertical field of view drawn with, degrees.
+    float verticalFieldOfView() const;
     glm::mat4 viewMatrix() const;
     // From the pose drawn this frame (blended between ticks); logic uses viewMatrix.
     glm::mat4 renderViewMatrix() const;

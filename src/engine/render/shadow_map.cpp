@@ -24,7 +24,7 @@ void ShadowMap::Fit(const Light& light, const Camera& camera) {
     const float nearClip = std::max(camera.nearClipPlane, 1e-3f);
     const float farClip = std::clamp(light.shadowDistance, nearClip * 2, camera.farClipPlane);
     const glm::mat4 slice =
-        glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)),
+        glm::perspective(glm::radians(std::clamp(camera.verticalFieldOfView(), 1.0f, 179.0f)),
                          camera.aspect(), nearClip, farClip) *
         camera.renderViewMatrix();
     const glm::mat4 toWorld = glm::inverse(slice);

@@ -21,6 +21,7 @@
 #include "match/gk_controller.h"
 #include "match/goal.h"
 #include "match/player_controller.h"
+#include "match/robot_cam.h"
 #include "modes/freekick/game1.h"
 #include "modes/freekick/menu_oyun_modu.h"
 #include "modes/freekick/menu_paused.h"
@@ -150,6 +151,7 @@ void Menu_Oyun::OnStart() {
         cam->StartMoving(kIntroCameraFrom, kIntroCameraTo, 1);
         if (Goal::current) cam->SetLookTarget(Goal::current->center);
     }
+    if (RobotCam::current) RobotCam::current->ResetState("start");
     JQ::FadeInOut(pnl_match, kIntroHold, [this] {
         Close();
         if (Menu_OyunModu::current) Menu_OyunModu::current->Show();

@@ -128,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{R"({"kind": "modelView", "cameraOffset": [0, 1]})",
                    "ui/broken.cameraOffset: expected 3 numbers"},
         DamageCase{R"({"kind": "modelView", "fieldOfView": 0})",
-                   "ui/broken.fieldOfView: expected degrees between 0 and 180"}));
+                   "ui/broken.fieldOfView: expected degrees between 0 and 180"},
+        DamageCase{R"({"kind": "group", "portrait": [0, 0, 10, 10]})",
+                   "ui/broken.portrait: expected an object"},
+        DamageCase{R"({"kind": "group", "portrait": {"rect": [0, 0, 1, 1], "fitSize": [9, 9]}})",
+                   "ui/broken.portrait.fitSize: unknown key"},
+        DamageCase{R"({"kind": "group", "portrait": {"anchors": "left middle"}})",
+                   "ui/broken.portrait.anchors: unknown side \"middle\""}));
 
 TEST(LayoutLoader, MissingDeepAndMisplacedLayoutsFailCleanly) {
     log::Capture capture;

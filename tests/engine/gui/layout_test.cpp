@@ -2,6 +2,7 @@
 
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout_loader.h"
 #include "engine/gui/scroll_view.h"
 #include "gui_test_support.h"
 
@@ -135,6 +136,82 @@ TEST_F(StageTest, AWindowTooWideForTheScreenIsLaidOutWiderAndShrunkToFit) {
         EXPECT_NEAR(stage.virtualSize().x - bounds.max.x, 20 * c.scale, 1e-3f);
         EXPECT_EQ(stage.HitTest((bounds.min + bounds.max) * 0.5f), right);
     }
+}
+
+// A top bar too wide for a portrait screen: there its right panel drops to a second row and
+// the window needs less width, so it shrinks less.
+constexpr const char* kWideHud = R"({
+  "kind": "window", "name": "hud", "rect": [0, 0, 1280, 720], "anchors": "all",
+  "fitSize": [1200, 0], "portrait": {"fitSize": [800, 0]},
+  "children": [
+    {"kind": "group", "name": "right", "rect": [960, 20, 300, 64], "anchors": "right top",
+     "portrait": {"rect": [960, 120, 300, 64]}},
+    {"kind": "group", "name": "banner", "rect": [320, 150, 640, 200], "anchors": "top",
+     "center": "horizontal", "portrait": {"rect": [320, 330, 640, 200]}},
+    {"kind": "group", "name": "left", "rect": [20, 20, 64, 64]}
+  ]})";
+
+std::shared_ptr<Window> ParseWindow(const char* json) {
+    std::string error;
+    auto window = std::dynamic_pointer_cast<Window>(ParseLayout(json, "ui/top_bar", &error));
+    EXPECT_NE(window, nullptr) << error;
+    return window;
+}
+
+TEST_F(StageTest, APortraitPlacementIsTakenOnATallScreenAndLeftOnAWideOne) {
+    std::shared_ptr<Window> hud = ParseWindow(kWideHud);
+    ASSERT_NE(hud, nullptr);
+    stage.AddWindow(hud);
+    Control* right = hud->FindChild("right");
+    Control* banner = hud->FindChild("banner");
+    Control* left = hud->FindChild("left");
+    const auto bounds = [](const Control* c) {
+        const Rect b = c->worldBounds();
+        return glm::vec4(b.min, b.size());
+    };
+    struct Case {
+        glm::ivec2 screen;
+        glm::vec4 right, banner, left;  // x, y, width, height after layout
+    };
+    // Portrait: 720 wide for a window that needs 800, scale 0.9.
+    for (const Case& c :
+         {Case{{1280, 720}, {960, 20, 300, 64}, {320, 150, 640, 200}, {20, 20, 64, 64}},
+          Case{{720, 1280}, {432, 108, 270, 57.6f}, {72, 297, 576, 180}, {18, 18, 57.6f, 57.6f}},
+          Case{{1280, 720}, {960, 20, 300, 64}, {320, 150, 640, 200}, {20, 20, 64, 64}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        stage.SetScreenSize(c.screen);
+        stage.Layout();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(bounds(right)[i], c.right[i], 1e-3f) << i;
+            EXPECT_NEAR(bounds(banner)[i], c.banner[i], 1e-3f) << i;
+            EXPECT_NEAR(bounds(left)[i], c.left[i], 1e-3f) << i;
+        }
+    }
+}
+
+TEST_F(StageTest, MovesMadeInOneShapeAreKeptForItAcrossTurns) {
+    std::shared_ptr<Window> hud = ParseWindow(kWideHud);
+    ASSERT_NE(hud, nullptr);
+    stage.AddWindow(hud);
+    Control* right = hud->FindChild("right");
+    stage.SetScreenSize({720, 1280});
+    stage.Layout();
+    EXPECT_EQ(right->location, glm::vec2(960, 120));
+    right->location.y = 140;  // code moving it while the screen is tall
+    // A control made while the screen is tall, from a copy of one designed for both shapes.
+    std::shared_ptr<Control> copy = right->Clone();
+    copy->name = "copy";
+    hud->AddChild(copy);
+    EXPECT_EQ(copy->location, glm::vec2(960, 140));
+
+    stage.SetScreenSize({1280, 720});
+    stage.Layout();
+    EXPECT_EQ(right->location, glm::vec2(960, 20));
+    EXPECT_EQ(copy->location, glm::vec2(960, 20));
+    stage.SetScreenSize({720, 1280});
+    stage.Layout();
+    EXPECT_EQ(right->location, glm::vec2(960, 140));
+    EXPECT_EQ(copy->location, glm::vec2(960, 140));
 }
 
 TEST_F(StageTest, FindsByNameDirectlyAndThroughTheTree) {

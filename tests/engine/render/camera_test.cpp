@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/object.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
@@ -76,6 +78,42 @@ TEST(Camera, AspectFollowsItsTarget) {
     // The field of view is vertical: the top edge of the picture is half of it above forward.
     const Ray top = camera->ScreenPointToRay({150, 0});
     EXPECT_NEAR(glm::degrees(std::asin(top.direction.y)), camera->fieldOfView / 2, 1e-3f);
+}
+
+// A view framed on a 16:9 screen: narrower screens keep its width and see more above and below
+// it, wider ones keep its height.
+TEST(Camera, ANarrowerScreenThanTheDesignKeepsTheDesignedWidth) {
+    Scene scene("camera test");
+    auto* camera = scene.CreateObject("camera")->AddComponent<Camera>();
+    camera->fieldOfView = 20;
+    camera->designAspect = 16.0f / 9.0f;
+    const float designHalfWidth =
+        glm::degrees(std::atan(std::tan(glm::radians(10.0f)) * camera->designAspect));
+    for (const glm::ivec2 size :
+         {glm::ivec2(1280, 720), {960, 720}, {720, 1280}, {405, 720}, {2560, 720}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Camera::SetScreenSize(size);
+        const Ray right = camera->ScreenPointToRay({float(size.x), size.y / 2.0f});
+        const Ray top = camera->ScreenPointToRay({size.x / 2.0f, 0});
+        const float halfWidth =
+            glm::degrees(std::atan2(std::abs(right.direction.x), right.direction.z));
+        const float halfHeight = glm::degrees(std::asin(top.direction.y));
+        if (camera->aspect() < camera->designAspect) {
+            EXPECT_NEAR(halfWidth, designHalfWidth, 1e-3f);
+            EXPECT_GT(halfHeight, 10.01f);
+        } else {
+            EXPECT_NEAR(halfHeight, 10, 1e-3f);
+            EXPECT_GE(halfWidth, designHalfWidth - 1e-3f);
+        }
+        EXPECT_NEAR(camera->verticalFieldOfView(), 2 * halfHeight, 1e-3f);
+    }
+    // A wide overview opens no further than a right angle on a tall screen.
+    Camera::SetScreenSize({720, 1280});
+    camera->fieldOfView = 60;
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 90);
+    camera->fieldOfView = 100;
+    EXPECT_FLOAT_EQ(camera->verticalFieldOfView(), 100);
+    Camera::SetScreenSize({1280, 720});
 }
 
 }  // namespace
