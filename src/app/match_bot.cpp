@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "app/match_result.h"
 #include "app/start_menu.h"
@@ -268,6 +269,11 @@ void MatchBot::Finish(const std::string& end) {
         }
     }
     engine::log::Info("autoplay: match over (" + end + ")");
+    // A script must not take a match that was not recorded for one that was.
+    if (end == "save failed") {
+        std::fprintf(stderr, "setpiece: the match could not be saved\n");
+        _exitCode = 1;
+    }
     engine::AppLoop::RequestQuit();
 }
 

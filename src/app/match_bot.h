@@ -50,7 +50,7 @@ class MatchBot : public engine::InputSource {
 
     void Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) override;
 
-    // 0 unless the match's result could not be written.
+    // 0 unless the match's result or its record could not be written.
     int exitCode() const { return _exitCode; }
 
   private:

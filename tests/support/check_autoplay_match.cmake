@@ -12,19 +12,21 @@ if(NOT AS)
 endif()
 set(data "${WORK}/data")
 set(wanted_end recorded)
+set(wanted_status 0)
 if(UNWRITABLE)
   # A file where the data directory should be.
   file(WRITE "${WORK}/file" "")
   set(data "${WORK}/file/data")
   set(wanted_end "save failed")
+  set(wanted_status 1)
 endif()
 execute_process(
   COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} --quick-match 0 0
           --as ${AS} --mode ${MODE} --autoplay --result-json "${WORK}/result.json"
           --data-dir "${data}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "setpiece exited with ${status}:\n${out}")
+if(NOT status EQUAL wanted_status)
+  message(FATAL_ERROR "setpiece exited with ${status}, wanted ${wanted_status}:\n${out}")
 endif()
 file(READ "${WORK}/result.json" result)
 
