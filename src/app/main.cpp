@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--cosmetic-seed", "N",
                           "seed of the decoration's random source: crowd, confetti, menus "
                           "(default: from --seed)",
-                          engine::option::Unsigned(cosmeticSeed));
+                          engine::option::Unsigned(cosmeticSeed, engine::kMaxSeed));
     // The previews are scenes a run can open on instead of the menus.
     std::string firstScene;
     auto opensOn = [&firstScene](const char* scene) {

@@ -126,10 +126,11 @@ CommandLine::Parser Integer(std::optional<int64_t>& target, int64_t min, int64_t
     };
 }
 
-CommandLine::Parser Unsigned(std::optional<uint64_t>& target) {
-    return [&target](std::string_view text) -> std::optional<std::string> {
+CommandLine::Parser Unsigned(std::optional<uint64_t>& target, uint64_t max) {
+    return [&target, max](std::string_view text) -> std::optional<std::string> {
         const auto value = ParseExact<uint64_t>(text);
-        if (!value) return "expected a whole number >= 0";
+        if (!value || *value > max)
+            return "expected a whole number from 0 to " + std::to_string(max);
         target = *value;
         return std::nullopt;
     };

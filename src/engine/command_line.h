@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,9 @@ namespace option {
 
 // Whole numbers in [min, max].
 CommandLine::Parser Integer(std::optional<int64_t>& target, int64_t min, int64_t max);
-CommandLine::Parser Unsigned(std::optional<uint64_t>& target);
+// Whole numbers in [0, max]; a larger one is refused, never cut.
+CommandLine::Parser Unsigned(std::optional<uint64_t>& target,
+                             uint64_t max = std::numeric_limits<uint64_t>::max());
 // Finite numbers in [min, max].
 CommandLine::Parser Number(std::optional<double>& target, double min, double max);
 // Any non-empty text.

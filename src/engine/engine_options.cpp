@@ -36,7 +36,7 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
     commandLine.AddFlag("--headless", "run without a window or audio device",
                         [&options] { options.headless = true; });
     commandLine.AddOption("--seed", "N", "seed of the random sources (default: the clock)",
-                          option::Unsigned(options.seed));
+                          option::Unsigned(options.seed, kMaxSeed));
     commandLine.AddOption("--fixed-dt", "S", "advance exactly S seconds per frame, unthrottled",
                           option::Number(options.fixedDt, 1e-4, 1.0));
     commandLine.AddOption(
@@ -84,7 +84,9 @@ LoopSettings LoopSettingsFor(const EngineOptions& options) {
 
 uint64_t ChooseSeed(const EngineOptions& options) {
     if (options.seed) return *options.seed;
-    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // Within what --seed takes, so the logged seed repeats the run.
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
+           (kMaxSeed + 1);
 }
 
 }  // namespace engine

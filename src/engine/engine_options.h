@@ -36,6 +36,8 @@ ScreenshotPlan ScreenshotPlanFor(const EngineOptions& options);
 // Why the screenshot options cannot be used together, if they cannot.
 std::optional<std::string> ScreenshotOptionsError(const EngineOptions& options);
 // The --seed value, or one taken from the clock.
+// The random sources take 32-bit seeds: --seed refuses more rather than cutting it.
+inline constexpr uint64_t kMaxSeed = 0xFFFFFFFF;
 uint64_t ChooseSeed(const EngineOptions& options);
 
 }  // namespace engine

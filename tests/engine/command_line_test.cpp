@@ -67,7 +67,8 @@ TEST(CommandLine, GoodValues) {
     EXPECT_EQ(Parse({"--teams", "3", "4", "--headless"}).teams, "3 4");
     EXPECT_EQ(Parse({"--teams=3", "4"}).teams, "3 4");
 
-    EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, UINT64_MAX);
+    // The largest seed the random sources take.
+    EXPECT_EQ(Parse({"--seed", "4294967295"}).options.seed, 4294967295u);
     EXPECT_TRUE(Parse({"--help"}).result.helpRequested);
 }
 
@@ -114,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"headless"}, "unexpected argument 'headless'"},
                       BadCase{{"--seed"}, "--seed needs a value N"},
                       BadCase{{"--teams", "3"}, "--teams needs values HOME AWAY"},
-                      BadCase{{"--seed", "-3"}, "--seed: expected a whole number >= 0, got '-3'"},
+                      BadCase{{"--seed", "-3"},
+                              "--seed: expected a whole number from 0 to 4294967295, got '-3'"},
+                      BadCase{{"--seed", "4294967296"},
+                              "--seed: expected a whole number from 0 to 4294967295, got "
+                              "'4294967296'"},
                       BadCase{{"--seed", "12abc"}, "got '12abc'"},
                       BadCase{{"--seed", "99999999999999999999"}, "--seed"},
                       BadCase{{"--fixed-dt", "0"}, "--fixed-dt: expected a number in"},
