@@ -10,7 +10,8 @@ foreach(bad "--quick-match 1" "--quick-match 1 x" "--quick-match 999999 0" "--qu
             "--as left" "--mode corner" "--shot 1,2" "--shot 0,0@x" "--shot 0,0,3" "--result-json /tmp/x.json"
             "--autoplay --autoplay-defence 1.5" "--autoplay --autoplay-defence -0.1"
             "--autoplay --autoplay-defence half" "--autoplay-defence 0.5"
-            "--seed 4294967296" "--seed 18446744073709551616" "--cosmetic-seed 4294967296")
+            "--seed 4294967296" "--seed 18446744073709551616" "--cosmetic-seed 4294967296"
+            "--quick-match 1 301")
   string(REGEX REPLACE "[^A-Za-z0-9]+" "_" name "${bad}")
   add_test(NAME App.BadMatchOption${name}
            COMMAND sh -c "$<TARGET_FILE:setpiece> --headless --quit-after-frames 1 ${bad} >/dev/null 2>&1; test $? -eq 2")

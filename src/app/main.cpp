@@ -59,7 +59,7 @@ engine::CommandLine::Parser QuickMatchIds(std::optional<QuickMatch>& target) {
         std::optional<int64_t> home, away;
         if (engine::option::Integer(home, 0, 1 << 30)(text.substr(0, space)) ||
             engine::option::Integer(away, 0, 1 << 30)(text.substr(space + 1))) {
-            return "expected two club ids (0 for a random club)";
+            return "expected two team ids (0 for a random one)";
         }
         match.homeId = int(*home);
         match.awayId = int(*away);
@@ -68,12 +68,17 @@ engine::CommandLine::Parser QuickMatchIds(std::optional<QuickMatch>& target) {
     };
 }
 
-std::optional<std::string> UnknownClub(const QuickMatch& match) {
-    for (int id : {match.homeId, match.awayId}) {
-        if (id != 0 && !DataManager::CreateTeam(id))
-            return "no club has the id " + std::to_string(id);
+std::optional<std::string> UnplayableQuickMatch(const QuickMatch& match) {
+    DataTeamPtr teams[2];
+    for (int side = 0; side < 2; ++side) {
+        const int id = side == 0 ? match.homeId : match.awayId;
+        if (id == 0) continue;
+        teams[side] = DataManager::CreateTeam(id);
+        if (!teams[side]) return "no team has the id " + std::to_string(id);
     }
-    if (match.homeId != 0 && match.homeId == match.awayId) return "a club cannot play itself";
+    if (match.homeId != 0 && match.homeId == match.awayId) return "a team cannot play itself";
+    if (teams[0] && teams[1] && teams[0]->tur != teams[1]->tur)
+        return "a club cannot play a national team";
     return std::nullopt;
 }
 
@@ -110,7 +115,8 @@ int main(int argc, char** argv) {
     bool shotLab = false;
     BotOptions bot;
     commandLine.AddOption("--quick-match", "HOME_ID AWAY_ID",
-                          "a friendly between two clubs (0: a random one) from its start screen",
+                          "a friendly between two clubs or two national teams (0: a random one) "
+                          "from its start screen",
                           QuickMatchIds(quickMatch));
     commandLine.AddOption("--as", "home|away", "the side the user plays in the quick match",
                           [&quickMatch](std::string_view side) -> std::optional<std::string> {
@@ -181,7 +187,7 @@ int main(int argc, char** argv) {
     }
 
     if (quickMatch || shotLab) {
-        if (auto error = UnknownClub(quickMatch.value_or(QuickMatch{}))) {
+        if (auto error = UnplayableQuickMatch(quickMatch.value_or(QuickMatch{}))) {
             std::fprintf(stderr, "setpiece: --quick-match: %s\n", error->c_str());
             return 2;
         }

@@ -14,15 +14,15 @@ namespace {
 
 constexpr int kFriendlyOrg = 2;
 
-DataTeamPtr RandomClub(int exceptId) {
-    std::vector<DataTeamPtr> clubs = DataManager::CreateTeams(TeamType::club);
-    std::erase_if(clubs, [exceptId](const DataTeamPtr& t) { return !t || t->id == exceptId; });
-    if (clubs.empty()) return nullptr;
-    return clubs[Geom::Randomize(0, static_cast<int>(clubs.size()))];
+DataTeamPtr RandomTeam(TeamType kind, int exceptId) {
+    std::vector<DataTeamPtr> teams = DataManager::CreateTeams(kind);
+    std::erase_if(teams, [exceptId](const DataTeamPtr& t) { return !t || t->id == exceptId; });
+    if (teams.empty()) return nullptr;
+    return teams[Geom::Randomize(0, static_cast<int>(teams.size()))];
 }
 
-DataTeamPtr Club(int id, int exceptId) {
-    if (id == 0) return RandomClub(exceptId);
+DataTeamPtr Named(int id) {
+    if (id == 0) return nullptr;
     DataTeamPtr team = DataManager::CreateTeam(id);
     if (!team) engine::log::Warning("friendly: no team with id " + std::to_string(id));
     return team;
@@ -31,9 +31,18 @@ DataTeamPtr Club(int id, int exceptId) {
 }  // namespace
 
 bool SetupFriendly(int homeTeamId, int awayTeamId, bool userIsHome) {
-    DataTeamPtr home = Club(homeTeamId, awayTeamId);
-    DataTeamPtr away = Club(awayTeamId, home ? home->id : 0);
+    DataTeamPtr home = Named(homeTeamId);
+    DataTeamPtr away = Named(awayTeamId);
+    if ((homeTeamId != 0 && !home) || (awayTeamId != 0 && !away)) return false;
+    // A side left open is drawn of the other side's kind: two clubs or two national teams.
+    const TeamType kind = home ? home->tur : away ? away->tur : TeamType::club;
+    if (!home) home = RandomTeam(kind, away ? away->id : 0);
+    if (!away) away = RandomTeam(kind, home ? home->id : 0);
     if (!home || !away) return false;
+    if (home->tur != away->tur) {
+        engine::log::Warning("friendly: a club cannot play a national team");
+        return false;
+    }
     home->DefineOrg(kFriendlyOrg);
     away->DefineOrg(kFriendlyOrg);
 
