@@ -28,6 +28,21 @@ void StartLeague(const char* code, int teamIndex) {
     ASSERT_TRUE(LeagueStart::DoStart(org, teams[size_t(teamIndex)], teams, 2).ok());
 }
 
+// A whole league season in which the user's team wins (or loses) every match.
+void PlaySeasonUserAlways(bool wins) {
+    auto group = League::group();
+    const int mine = wins ? 3 : 0, theirs = wins ? 0 : 1;
+    for (int w = 1; w <= group->weekCount(); ++w) {
+        group->PlayWeekMatches(w, false, true);
+        for (const auto& m : group->GetWeekMatches(w)) {
+            if (m->t1_id == User.team->id) m->skor1 = mine, m->skor2 = theirs;
+            if (m->t2_id == User.team->id) m->skor1 = theirs, m->skor2 = mine;
+        }
+    }
+    group->SetWeek(group->weekCount());
+    group->UpdateStats();
+}
+
 }  // namespace
 
 TEST_F(Career, FirstLeagueMatchIsSavedWithTheRestOfItsWeek) {
@@ -159,17 +174,7 @@ TEST_F(Career, AClubFriendlyLeavesTheNationalOneAlone) {
 
 TEST_F(Career, TheLoserOfAFinalSeesTheOtherChampion) {
     StartLeague("TSL", 2);
-    auto group = League::group();
-    for (int w = 1; w <= group->weekCount(); ++w) {
-        group->PlayWeekMatches(w, false, true);
-        // The user's team loses every match.
-        for (const auto& m : group->GetWeekMatches(w)) {
-            if (m->t1_id == User.team->id) m->skor1 = 0, m->skor2 = 1;
-            if (m->t2_id == User.team->id) m->skor1 = 1, m->skor2 = 0;
-        }
-    }
-    group->SetWeek(group->weekCount());
-    group->UpdateStats();
+    PlaySeasonUserAlways(false);
     DataTeamPtr champion = SeasonEnd::Conclude().champion;
     ASSERT_NE(champion, nullptr);
     EXPECT_NE(champion->id, User.team->id);
@@ -195,16 +200,7 @@ class FakeService : public GamesService {
 
 TEST_F(Career, AChampionsAchievementCountsOnlyOnceTheServiceTookIt) {
     StartLeague("TSL", 2);
-    auto group = League::group();
-    for (int w = 1; w <= group->weekCount(); ++w) {
-        group->PlayWeekMatches(w, false, true);
-        for (const auto& m : group->GetWeekMatches(w)) {
-            if (m->t1_id == User.team->id) m->skor1 = 3, m->skor2 = 0;
-            if (m->t2_id == User.team->id) m->skor1 = 0, m->skor2 = 3;
-        }
-    }
-    group->SetWeek(group->weekCount());
-    group->UpdateStats();
+    PlaySeasonUserAlways(true);
     FakeService service;
     Board::Use(&service);
     // Refused: not counted, so the next season end asks again.
