@@ -6,7 +6,7 @@ RUN_ARGS ?=
 # printed, so that `make test SHUFFLE_SEED=N` repeats a failing order.
 SHUFFLE_SEED ?=
 
-.PHONY: run test check-format check-slow setup configure build bench format
+.PHONY: run test check-format check-slow check-asan soak sanitized setup configure build bench format
 
 setup:
 	@bash scripts/setup
@@ -32,6 +32,24 @@ check-format: setup
 # Runs too long for every change (whole matches drawn on the software rasteriser).
 check-slow: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L slow
+
+# The sanitizers: the whole suite, and a soak of many matches and careers, under ASan and UBSan
+# in a build of their own. Neither is part of `make test`.
+SANITIZED_DIR ?= build-asan
+export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS = halt_on_error=1:print_stacktrace=1
+
+sanitized: setup
+	@cmake -S . -B $(SANITIZED_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSETPIECE_SANITIZE=ON -DSETPIECE_WERROR=OFF >/dev/null
+	@cmake --build $(SANITIZED_DIR) -j $(JOBS)
+
+check-asan: sanitized
+	cd $(SANITIZED_DIR) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+soak: sanitized
+	@bash scripts/soak $(SANITIZED_DIR)/bin
 
 bench: build
 	./$(BUILD_DIR)/bin/setpiece-bench
