@@ -67,8 +67,6 @@ class Transform {
     // two ticks blends each pose that changed in the last one from where it was before, by
     // Time::renderBlend, so motion stays smooth at any display rate.
     glm::mat4 renderToWorld() const;
-    // The pose jumped (a reset, not a motion): draw it unblended until it moves again.
-    void SkipBlend() { _blendFrom = false; }
 
     // Every world pose may have changed (a parent changed).
     static void Moved() { ++_generation; }

@@ -97,8 +97,7 @@ void JQ::FollowGameTime(Control* root) {
     _gameTimeRoots.push_back(root->weak_from_this());
 }
 
-bool JQ::OnGameTime(const JQObject& item, const Control* control) {
-    if (!item.hasControl) return true;
+bool JQ::UnderGameTimeRoot(const Control* control) {
     for (const Control* c = control; c; c = c->parent()) {
         for (const std::weak_ptr<Control>& root : _gameTimeRoots) {
             if (root.lock().get() == c) return true;
@@ -116,7 +115,7 @@ void JQ::Step(float deltaTime, float gameDeltaTime) {
         if (item->hasControl && !control) {
             keep = false;
         } else if (item->isActive && !item->isCancel) {
-            item->Loop(OnGameTime(*item, control.get()) ? gameDeltaTime : deltaTime);
+            item->Loop(item->onGameTime ? gameDeltaTime : deltaTime);
             if (item->isActive) {
                 keep = !item->isCancel;
             } else {
@@ -140,6 +139,8 @@ void JQ::Start(std::shared_ptr<JQObject> item, Control* control) {
     if (control) {
         item->control = control->weak_from_this();
         item->hasControl = true;
+        // Decided once: a control stays under the screen it was made in.
+        item->onGameTime = UnderGameTimeRoot(control);
     }
     _objects.push_back(std::move(item));
 }

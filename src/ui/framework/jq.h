@@ -30,6 +30,8 @@ class JQObject {
     JQEvent callBack;
     // Whether a control was given at all; a timer may have none.
     bool hasControl = false;
+    // Stepped by game time (a paused match holds it) rather than by the frame's own time.
+    bool onGameTime = true;
 
     virtual void Loop(float /*deltaTime*/) {}
 };
@@ -115,7 +117,7 @@ class JQ : public engine::Component {
     static void StartValueTween(Control* control, const char* operation, float current, float end,
                                 float speed, JQEvent callBack);
     static bool Complete(JQObject& item, Control* control);
-    static bool OnGameTime(const JQObject& item, const Control* control);
+    static bool UnderGameTimeRoot(const Control* control);
 
     static std::vector<std::shared_ptr<JQObject>> _objects;
     static std::vector<JQObject*> _removeList;
