@@ -8,11 +8,9 @@
 
 #include "app/init.h"
 #include "app/match_bot.h"
-#include "app/menu_scene.h"
 #include "app/player_preview.h"
 #include "app/render_demo.h"
 #include "app/stadium_preview.h"
-#include "app/start_menu.h"
 #include "app/ui_demo.h"
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
@@ -38,6 +36,7 @@
 #include "modes/freekick/match_scenes.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/game_gui.h"
+#include "ui/screens/menu_scene.h"
 
 namespace {
 
@@ -186,6 +185,8 @@ int main(int argc, char** argv) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
     }
 
+    // A bot on its own plays a friendly of two random clubs.
+    if (bot.autoplay && !shotLab && !quickMatch) quickMatch = QuickMatch{};
     if (quickMatch || shotLab) {
         if (auto error = UnplayableQuickMatch(quickMatch.value_or(QuickMatch{}))) {
             std::fprintf(stderr, "setpiece: --quick-match: %s\n", error->c_str());
@@ -262,7 +263,7 @@ int main(int argc, char** argv) {
         Game::scene = kGame1SceneName;
         firstScene = kStadiumSceneName;
     } else if (quickMatch) {
-        StartMenu::pending = quickMatch;
+        pendingQuickMatch = quickMatch;
         firstScene = kMenuSceneName;
     }
     engine::Scenes::Load(firstScene.empty() ? "startup" : firstScene);

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "app/match_result.h"
-#include "app/start_menu.h"
 #include "context/team.h"
 #include "core/atomic_file.h"
 #include "data/pitch.h"
 #include "engine/app_loop.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "match/area.h"
 #include "match/ball.h"
@@ -22,6 +22,7 @@
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
 #include "ui/framework/game_gui.h"
+#include "ui/screens/menu_scene.h"
 
 namespace {
 
@@ -91,12 +92,6 @@ void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::Inpu
 
 void MatchBot::Act(double now) {
     if (PressMode(now) || !_options.autoplay) return;
-    if (StartMenu::current && StartMenu::current->isVisible() && !_friendlyPressed) {
-        if (!Settled(StartMenu::current, now)) return;
-        _friendlyPressed = true;
-        Tap(StartMenu::current->GetControl("btn_friendly"), now);
-        return;
-    }
     if (LeaveEndScreen(now)) return;
     PlayTurn(now);
 }
@@ -162,7 +157,7 @@ bool MatchBot::LeaveEndScreen(double now) {
     if (_nextPressed) {
         if (end && end->saveFailed()) {
             Finish("save failed");
-        } else if (StartMenu::current) {
+        } else if (engine::Scenes::Get(kMenuSceneName)) {
             Finish("recorded");
         }
         return true;

@@ -84,7 +84,6 @@ class MatchBot : public engine::InputSource {
     double _busyUntil = 0;
 
     const void* _modeScreenPressed = nullptr;
-    bool _friendlyPressed = false;
     // What the bot waits on to settle (a screen, a turn), and since when.
     const void* _settling = nullptr;
     double _settlingSince = 0;

@@ -25,6 +25,7 @@ Menu_Oyun* AddMatchHud(engine::Scene& scene, engine::gui::Stage& stage) {
     engine::Object* hudObject = CreateWindowObject(scene, stage, "ui/menu_oyun");
     hudObject->AddComponent<engine::AudioSource>();
     auto* hud = hudObject->AddComponent<Menu_Oyun>();
+    hud->SetScreenName("Menu_Oyun");
     hud->playerObj = engine::Templates::Find(Players::kPlayerTemplate);
     hud->gkAC = engine::animations::LoadController(Players::ControllerPath(Players::Role::Keeper));
     hud->pAC = engine::animations::LoadController(Players::ControllerPath(Players::Role::Field));
@@ -40,6 +41,6 @@ Menu_Oyun* AddMatchHud(engine::Scene& scene, engine::gui::Stage& stage) {
     }
     hud->clipScore = engine::resources::LoadAudio("sounds/xp");
 
-    CreateWindowObject(scene, stage, "ui/menu_paused")->AddComponent<Menu_Paused>();
+    AddScreen<Menu_Paused>(scene, stage, "ui/menu_paused", "Menu_Paused");
     return hud;
 }

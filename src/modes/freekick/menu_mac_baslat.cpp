@@ -152,8 +152,8 @@ void Menu_MacBaslat::OnDestroy() {
 }
 
 Menu_MacBaslat* AddMatchStartScreen(engine::Scene& scene, engine::gui::Stage& stage) {
-    engine::Object* object = CreateWindowObject(scene, stage, "ui/menu_mac_baslat");
-    auto* screen = object->AddComponent<Menu_MacBaslat>();
+    auto* screen = AddScreen<Menu_MacBaslat>(scene, stage, "ui/menu_mac_baslat", "Menu_MacBaslat");
+    engine::Object* object = &screen->object();
     screen->pAC = engine::animations::LoadController(Players::ControllerPath(Players::Role::Field));
     auto* window = ControlOf(*object, "match start screen");
     for (auto [name, viewer] :

@@ -191,8 +191,8 @@ void Menu_MacSonu::OnDestroy() {
 }
 
 Menu_MacSonu* AddMatchEndScreen(engine::Scene& scene, engine::gui::Stage& stage) {
-    engine::Object* object = CreateWindowObject(scene, stage, "ui/menu_mac_sonu");
-    auto* screen = object->AddComponent<Menu_MacSonu>();
+    auto* screen = AddScreen<Menu_MacSonu>(scene, stage, "ui/menu_mac_sonu", "Menu_MacSonu");
+    engine::Object* object = &screen->object();
     engine::gui::Control* window = ControlOf(*object, "match end screen");
     for (auto [name, grid] : {std::pair{"grid1", &screen->grid1}, {"grid2", &screen->grid2}}) {
         engine::gui::Control* group = window ? window->Find(name) : nullptr;

@@ -69,5 +69,5 @@ void Menu_OyunModu::OnDestroy() {
 }
 
 Menu_OyunModu* AddModeScreen(engine::Scene& scene, engine::gui::Stage& stage) {
-    return CreateWindowObject(scene, stage, "ui/menu_oyun_modu")->AddComponent<Menu_OyunModu>();
+    return AddScreen<Menu_OyunModu>(scene, stage, "ui/menu_oyun_modu", "Menu_OyunModu");
 }

@@ -7,6 +7,34 @@
 #include "engine/time.h"
 #include "ui/framework/gui_node.h"
 
+namespace {
+
+std::vector<BaseGUIMenu*>& LiveScreens() {
+    static std::vector<BaseGUIMenu*> screens;
+    return screens;
+}
+
+}  // namespace
+
+BaseGUIMenu::BaseGUIMenu() {
+    LiveScreens().push_back(this);
+}
+
+BaseGUIMenu::~BaseGUIMenu() {
+    std::erase(LiveScreens(), this);
+}
+
+BaseGUIMenu* BaseGUIMenu::Find(std::string_view screenName) {
+    for (BaseGUIMenu* screen : LiveScreens()) {
+        if (screen->_screenName == screenName) return screen;
+    }
+    return nullptr;
+}
+
+const std::vector<BaseGUIMenu*>& BaseGUIMenu::All() {
+    return LiveScreens();
+}
+
 void BaseGUIMenu::Awake() {
     _control = ControlOf(object(), "screen");
     if (_control) _control->visible = false;

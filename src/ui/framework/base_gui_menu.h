@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/component.h"
@@ -20,6 +21,17 @@ class BaseGUIMenu : public engine::Component {
   public:
     using Control = engine::gui::Control;
     using Handler = engine::gui::PointerHandler;
+
+    BaseGUIMenu();
+    ~BaseGUIMenu() override;
+
+    // A live screen by its class name ("Menu_Lig"), or null. Screens of other folders and the
+    // scripted runs reach each other through it.
+    static BaseGUIMenu* Find(std::string_view screenName);
+    // Every live screen, in order of creation.
+    static const std::vector<BaseGUIMenu*>& All();
+    const std::string& screenName() const { return _screenName; }
+    void SetScreenName(std::string screenName) { _screenName = std::move(screenName); }
 
     engine::TextureRef bg;
     engine::AudioClipRef clip;
@@ -62,6 +74,7 @@ class BaseGUIMenu : public engine::Component {
     void Start() override { OnStart(); }
 
   private:
+    std::string _screenName;
     bool _isFirstShow = true;
     Control* _control = nullptr;
     int64_t _shownInFrame = -1;

@@ -45,9 +45,9 @@ void AddHost(engine::Scene& scene) {
 
 void AddOverlays(engine::Scene& scene) {
     engine::gui::Stage& s = stage();
-    CreateWindowObject(scene, s, "ui/scene_pass")->AddComponent<ScenePass>();
-    CreateWindowObject(scene, s, "ui/dialog")->AddComponent<Dialog>();
-    CreateWindowObject(scene, s, "ui/loading")->AddComponent<Loading>();
+    AddScreen<ScenePass>(scene, s, "ui/scene_pass", "ScenePass");
+    AddScreen<Dialog>(scene, s, "ui/dialog", "Dialog");
+    AddScreen<Loading>(scene, s, "ui/loading", "Loading");
 }
 
 }  // namespace game_gui

@@ -3,11 +3,14 @@
 // the control of their object. A window put on a stage leaves it with the object.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/gui/control.h"
 #include "engine/gui/stage.h"
+#include "engine/object.h"
 
 class GuiNode : public engine::Component {
   public:
@@ -34,3 +37,13 @@ engine::Object* CreateWindowObject(engine::Scene& scene, engine::gui::Stage& sta
                                    std::string_view path);
 // A scene object holding a control that lives inside an existing window (a grid's group).
 engine::Object* CreateControlObject(engine::Scene& scene, engine::gui::Control* control);
+
+// A screen on its own window object, known by its class name (BaseGUIMenu::Find).
+template <class Screen>
+Screen* AddScreen(engine::Scene& scene, engine::gui::Stage& stage, std::string_view layout,
+                  std::string screenName) {
+    engine::Object* object = CreateWindowObject(scene, stage, layout);
+    auto* screen = object->template AddComponent<Screen>();
+    screen->SetScreenName(std::move(screenName));
+    return screen;
+}

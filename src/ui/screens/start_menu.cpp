@@ -1,4 +1,4 @@
-#include "app/start_menu.h"
+#include "ui/screens/start_menu.h"
 
 #include "engine/log.h"
 #include "modes/freekick/friendly_setup.h"
@@ -6,7 +6,6 @@
 #include "ui/framework/menu.h"
 
 StartMenu* StartMenu::current = nullptr;
-std::optional<QuickMatch> StartMenu::pending;
 
 void StartMenu::Play(const QuickMatch& match) {
     Menu_MacBaslat::StartMatch([match] {
@@ -22,9 +21,9 @@ void StartMenu::OnAwake() {
 }
 
 void StartMenu::OnStart() {
-    if (pending) {
-        const QuickMatch match = *pending;
-        pending.reset();
+    if (pendingQuickMatch) {
+        const QuickMatch match = *pendingQuickMatch;
+        pendingQuickMatch.reset();
         Play(match);
         return;
     }

@@ -3,22 +3,12 @@
 // match start screen. A quick match asked for on the command line starts at once instead, as its
 // screen would.
 
-#include <optional>
-
 #include "ui/framework/base_gui_menu.h"
-
-struct QuickMatch {
-    int homeId = 0;  // 0 picks a random club
-    int awayId = 0;
-    bool userIsHome = true;
-};
+#include "ui/screens/menu_scene.h"
 
 class StartMenu : public BaseGUIMenu {
   public:
     static StartMenu* current;
-    // Taken by the first menu scene that starts.
-    static std::optional<QuickMatch> pending;
-
     static void Play(const QuickMatch& match);
 
     void OnAwake() override;

@@ -1,8 +1,7 @@
-#include "app/menu_scene.h"
+#include "ui/screens/menu_scene.h"
 
 #include <string>
 
-#include "app/start_menu.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gui/model_viewer.h"
 #include "engine/render/camera.h"
@@ -12,6 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/screens/start_menu.h"
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::gui::Stage& stage = game_gui::stage();
@@ -24,12 +24,13 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::Object* frameObject = CreateWindowObject(scene, stage, "ui/menu_frame");
     frameObject->AddComponent<engine::AudioSource>();
     Menu* frame = frameObject->AddComponent<Menu>();
+    frame->SetScreenName("Menu");
     for (size_t i = 0; i < frame->starsL.size(); ++i) {
         frame->starsL[i] = engine::resources::LoadTexture("gui/stars_left_" + std::to_string(i));
         frame->starsR[i] = engine::resources::LoadTexture("gui/stars_right_" + std::to_string(i));
     }
-    CreateWindowObject(scene, stage, "ui/nav_bar")->AddComponent<NavBar>();
-    CreateWindowObject(scene, stage, "ui/start_menu")->AddComponent<StartMenu>();
+    AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
+    AddScreen<StartMenu>(scene, stage, "ui/start_menu", "StartMenu");
     AddMatchStartScreen(scene, stage);
     game_gui::AddOverlays(scene);
 }
