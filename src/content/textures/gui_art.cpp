@@ -99,6 +99,13 @@ void Lock(Canvas& canvas) {
     canvas.Fill(Subtract(RoundedRect({12, 29, 52, 58}, 5), std::move(keyhole)), Menu::white);
 }
 
+// The power sign: a ring open at the top with a bar through the gap.
+void Power(Canvas& canvas) {
+    Shape gap = Polygon({{32, 34}, {14, 0}, {50, 0}});
+    canvas.Fill(Subtract(Outline(Circle({32, 35}, 19), 6), std::move(gap)), Menu::white);
+    canvas.Fill(Line({32, 9}, {32, 31}, 6), Menu::white);
+}
+
 void Arrow(Canvas& canvas, bool up) {
     float s = up ? 1.f : -1.f;
     canvas.Fill(Inset(Polygon({{32, 32 - 20 * s}, {54, 32 + 14 * s}, {10, 32 + 14 * s}}), -1),
@@ -230,6 +237,7 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_sound_on", [](Canvas& c) { Sound(c, true); }},
         {"icon_sound_off", [](Canvas& c) { Sound(c, false); }},
         {"icon_lock", Lock},
+        {"icon_quit", Power},
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},

@@ -97,7 +97,8 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
                     "gui/icon_back",     "gui/icon_next",      "gui/icon_settings",
                     "gui/icon_sound_on", "gui/icon_sound_off", "gui/icon_lock",
                     "gui/icon_up",       "gui/icon_down",      "gui/icon_fix",
-                    "gui/icon_cup",      "gui/icon_ball",      "gui/glow"};
+                    "gui/icon_cup",      "gui/icon_ball",      "gui/glow",
+                    "gui/icon_quit"};
     for (const char* side : {"gui/stars_left_", "gui/stars_right_"}) {
         for (std::string& row : Numbered(side, 0, 5)) paths["gui"].push_back(std::move(row));
     }

@@ -100,8 +100,9 @@ void Stage::Layout() {
     const Rect screen{{0, 0}, _virtualSize};
     const bool portrait = _virtualSize.y > _virtualSize.x;
     for (const auto& window : _windows) {
-        if (!window->visible) continue;
+        // Hidden windows too: a screen fills its controls before it is first laid out.
         window->UsePortrait(portrait);
+        if (!window->visible) continue;
         const float fit = window->FitScale(_virtualSize);
         window->Place(_referenceSize, _virtualSize / fit);
         window->Layout(Scaling(glm::vec2(fit)), screen);
@@ -123,13 +124,18 @@ PointerEvent Stage::EventFor(Control& target, glm::vec2 point) const {
 }
 
 std::shared_ptr<ScrollView> Stage::ScrollViewOf(Control* control) {
+    ScrollView* nearest = nullptr;
     for (Control* c = control; c; c = c->parent()) {
-        if (auto* scroll = dynamic_cast<ScrollView*>(c)) {
-            if (!scroll->enabledInHierarchy()) return nullptr;
-            return std::static_pointer_cast<ScrollView>(scroll->shared_from_this());
+        auto* scroll = dynamic_cast<ScrollView*>(c);
+        if (!scroll || !scroll->enabledInHierarchy()) continue;
+        if (!nearest) nearest = scroll;
+        // A list that shows all it holds passes the pointer on to a page that scrolls.
+        if (scroll->maxOffset() != glm::vec2(0)) {
+            nearest = scroll;
+            break;
         }
     }
-    return nullptr;
+    return nearest ? std::static_pointer_cast<ScrollView>(nearest->shared_from_this()) : nullptr;
 }
 
 void Stage::Update(float deltaTime) {

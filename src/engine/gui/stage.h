@@ -77,6 +77,8 @@ class Stage {
   private:
     Window* ActiveModal() const;
     PointerEvent EventFor(Control& target, glm::vec2 point) const;
+    // The scroll view around the control that the wheel and drags move: the nearest enabled
+    // one with something to scroll, else the nearest enabled one.
     static std::shared_ptr<ScrollView> ScrollViewOf(Control* control);
     void DragScroll(glm::vec2 point, float deltaTime);
 

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
 
 namespace {
@@ -50,9 +51,12 @@ void BaseGUIMenu::Show() {
     _isFirstShow = false;
 }
 
-bool BaseGUIMenu::BackPressed() const {
-    return isVisible() && engine::Time::frameCount() != _shownInFrame &&
-           engine::Input::GetKeyDown(engine::Key::Escape);
+bool BaseGUIMenu::KeyPressed(engine::Key key) const {
+    if (!isVisible() || engine::Time::frameCount() == _shownInFrame) return false;
+    if (!engine::Input::GetKeyDown(key)) return false;
+    const engine::gui::Stage* stage = GuiHost::currentStage();
+    const engine::gui::Window* overlay = stage ? stage->modal() : nullptr;
+    return !overlay || !overlay->visible || overlay == _control;
 }
 
 void BaseGUIMenu::Close() {

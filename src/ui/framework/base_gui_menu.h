@@ -13,6 +13,7 @@
 #include "engine/component.h"
 #include "engine/gui/control.h"
 #include "engine/gui/window.h"
+#include "engine/input.h"
 #include "engine/resources.h"
 
 using NotifyEvent = std::function<void()>;
@@ -47,9 +48,12 @@ class BaseGUIMenu : public engine::Component {
 
     void Show();
     void Close();
-    // The back key (Escape, a phone's back button) pressed while the screen is up. The press
-    // that showed the screen does not count, so one press never both opens and closes it.
-    bool BackPressed() const;
+    // The key pressed while the screen is up and takes input: the press that showed the screen
+    // does not count, so one press never both opens and closes it, nor one that an overlay
+    // over the screen (a dialog, the loading overlay) takes.
+    bool KeyPressed(engine::Key key) const;
+    // The back key (Escape, a phone's back button), as KeyPressed.
+    bool BackPressed() const { return KeyPressed(engine::Key::Escape); }
     void ResetFirstShow() { _isFirstShow = true; }
 
     // A descendant of the window; null (logged with the screen's name) when there is none.

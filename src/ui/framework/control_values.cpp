@@ -1,5 +1,7 @@
 #include "ui/framework/control_values.h"
 
+#include <algorithm>
+
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
@@ -34,5 +36,29 @@ void SetFittedText(engine::gui::Control* control, const std::string& text, float
     if (label->textSize().x > label->size.x) {
         label->fontSize = smallFontSize;
         label->wrap = true;
+    }
+}
+
+void ResizeControl(engine::gui::Control* control, glm::vec2 size) {
+    if (!control) return;
+    const glm::vec2 growth = size - control->size;
+    control->size = size;
+    for (const auto& child : control->children()) {
+        const engine::gui::Anchors& a = child->anchors;
+        const bool centred[2] = {child->centerHorizontal, child->centerVertical};
+        const bool low[2] = {a.left, a.top};
+        const bool high[2] = {a.right, a.bottom};
+        glm::vec2 childSize = child->size;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (centred[axis]) continue;
+            if (low[axis] && high[axis]) {
+                childSize[axis] = std::max(0.0f, childSize[axis] + growth[axis]);
+            } else if (high[axis]) {
+                child->location[axis] += growth[axis];
+            } else if (!low[axis]) {
+                child->location[axis] += growth[axis] * 0.5f;
+            }
+        }
+        if (childSize != child->size) ResizeControl(child.get(), childSize);
     }
 }

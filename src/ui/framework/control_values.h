@@ -1,8 +1,10 @@
 #pragma once
 // Putting a value on a control of any kind: text on a label or a button's caption, a picture
-// on an image or a button. Controls of other kinds (and null) are left alone.
+// on an image or a button, a new size. Controls of other kinds (and null) are left alone.
 
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/gui/control.h"
 #include "engine/resources.h"
@@ -14,3 +16,6 @@ void SetControlImage(engine::gui::Control* control, engine::TextureRef texture);
 // A label's text at fontSize, or wrapped at smallFontSize when it does not fit on one line.
 void SetFittedText(engine::gui::Control* control, const std::string& text, float fontSize,
                    float smallFontSize);
+// A new design size, the children following it by their anchors and centring the way the
+// layout makes them follow a parent that grows on a larger screen.
+void ResizeControl(engine::gui::Control* control, glm::vec2 size);

@@ -18,12 +18,24 @@ void NavBar::OnAwake() {
 }
 
 void NavBar::OnStart() {
-    AddClick(btn_back, [this](const engine::gui::PointerEvent&) {
-        if (_backCallBack) _backCallBack();
-    });
-    AddClick(btn_next, [this](const engine::gui::PointerEvent&) {
-        if (_nextCallBack) _nextCallBack();
-    });
+    AddClick(btn_back,
+             [this](const engine::gui::PointerEvent&) { Press(btn_back, _backCallBack); });
+    AddClick(btn_next,
+             [this](const engine::gui::PointerEvent&) { Press(btn_next, _nextCallBack); });
+}
+
+void NavBar::Update() {
+    if (BackPressed()) {
+        Press(btn_back, _backCallBack);
+    } else if (KeyPressed(engine::Key::Enter)) {
+        Press(btn_next, _nextCallBack);
+    }
+}
+
+void NavBar::Press(const Control* button, NotifyEvent callBack) {
+    if (button && button->visibleInHierarchy() && button->enabledInHierarchy() && callBack) {
+        callBack();
+    }
 }
 
 void NavBar::OnDestroy() {

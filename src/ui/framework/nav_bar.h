@@ -1,6 +1,6 @@
 #pragma once
 // The bottom navigation bar: back and next buttons bound to the screen that shows the bar,
-// and a title with an icon.
+// and a title with an icon. On a keyboard Escape presses back and Enter presses next.
 
 #include <string>
 
@@ -30,9 +30,14 @@ class NavBar : public BaseGUIMenu {
     void OnStart() override;
 
   protected:
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    // What a click on the button does, when the button can be clicked.
+    // A copy of the callback runs, so a screen may bind the bar anew from it.
+    static void Press(const Control* button, NotifyEvent callBack);
+
     NotifyEvent _backCallBack;
     NotifyEvent _nextCallBack;
 };

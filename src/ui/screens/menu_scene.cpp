@@ -11,7 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
-#include "ui/screens/start_menu.h"
+#include "ui/screens/menu_ana.h"
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::gui::Stage& stage = game_gui::stage();
@@ -30,7 +30,7 @@ void BuildMenuScene(engine::Scene& scene) {
         frame->starsR[i] = engine::resources::LoadTexture("gui/stars_right_" + std::to_string(i));
     }
     AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
-    AddScreen<StartMenu>(scene, stage, "ui/start_menu", "StartMenu");
+    AddHomeScreen(scene, stage);
     AddMatchStartScreen(scene, stage);
     game_gui::AddOverlays(scene);
 }

@@ -145,14 +145,14 @@ void CollectButtons(const Control& control, std::vector<const Control*>& out) {
     for (const auto& child : control.children()) CollectButtons(*child, out);
 }
 
-// Pressing play on the start screen brings the loading overlay up over it and the frame.
+// Opening a career on the home screen brings the loading overlay up over it and the frame.
 TEST(LoadingLayout, ItsSpinnerAndTextLeaveEveryButtonBelowInSight) {
     for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::gui::Stage stage;
         std::vector<const Control*> buttons;
         std::vector<std::shared_ptr<engine::gui::Window>> below;
-        for (const char* layout : {"ui/menu_frame", "ui/start_menu"}) {
+        for (const char* layout : {"ui/menu_frame", "ui/menu_ana"}) {
             below.push_back(engine::gui::LoadWindowLayout(layout));
             ASSERT_NE(below.back(), nullptr) << layout;
             stage.AddWindow(below.back());
