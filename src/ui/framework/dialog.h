@@ -14,9 +14,8 @@ class Dialog : public BaseGUIMenu {
     static void Show(const std::string& text, NotifyEvent callback);
     // The close button reads closeCaption and calls back callback; the second button reads
     // choiceCaption and calls back choiceCallback.
-    static void Show(const std::string& text, NotifyEvent callback,
-                     const std::string& closeCaption, const std::string& choiceCaption,
-                     NotifyEvent choiceCallback);
+    static void Show(const std::string& text, NotifyEvent callback, const std::string& closeCaption,
+                     const std::string& choiceCaption, NotifyEvent choiceCallback);
     // Calls back, forgets the callbacks and closes.
     static void DoClose();
     // Closes without calling back.

@@ -346,7 +346,8 @@ void Menu_Ana::Org_Click(Control* sender) {
     const GameDataPtr* game = sender ? std::any_cast<GameDataPtr>(&sender->data) : nullptr;
     if (!game || !*game) return;
     _selGame = *game;
-    Loading::Show("Loading...", 0.25f, [this] { StartGame(_selGame); }, true);
+    Loading::Show(
+        "Loading...", 0.25f, [this] { StartGame(_selGame); }, true);
 }
 
 void Menu_Ana::StartGame(const GameDataPtr& game) {

@@ -162,5 +162,40 @@ TEST_F(ScrollEventTest, AFlingCarriesOnAndStopsAtTheEdge) {
     EXPECT_EQ(scroll->scrollOffset().y, settled) << "and it comes to rest";
 }
 
+// A list that grows with its rows inside a scrolling page: the wheel and drags over the rows go
+// to whichever of the two has something to scroll.
+TEST_F(StageTest, TheWheelAndDragsGoToTheNearestScrollViewWithRoomToMove) {
+    auto* page = window->Add<ScrollView>("page");
+    page->size = {200, 100};
+    page->inertia = false;
+    auto* list = page->Add<ScrollView>("list");
+    list->inertia = false;
+    auto* rows = list->Add<Group>("rows");
+    auto* row = rows->Add<Button>("row");
+    row->size = {200, 50};
+    rows->size = {200, 300};
+    struct Case {
+        float listHeight;  // as high as its 300 of rows, the list has nothing to scroll
+        bool pageMoves;
+    };
+    for (const Case& c : {Case{300, true}, Case{80, false}}) {
+        SCOPED_TRACE(c.listHeight);
+        list->size = {200, c.listHeight};
+        page->ScrollTo({0, 0});
+        list->ScrollTo({0, 0});
+        ScrollView* moves = c.pageMoves ? page : list;
+        ScrollView* stays = c.pageMoves ? list : page;
+        Move({100, 20});
+        Wheel({100, 20}, -1);
+        EXPECT_EQ(moves->scrollOffset(), glm::vec2(0, moves->wheelStep));
+        Press({100, 40});
+        Move({100, 30});
+        Move({100, 20});
+        Release({100, 20});
+        EXPECT_EQ(moves->scrollOffset(), glm::vec2(0, moves->wheelStep + 20));
+        EXPECT_EQ(stays->scrollOffset(), glm::vec2(0));
+    }
+}
+
 }  // namespace
 }  // namespace engine::gui::test

@@ -214,6 +214,20 @@ TEST_F(StageTest, MovesMadeInOneShapeAreKeptForItAcrossTurns) {
     EXPECT_EQ(copy->location, glm::vec2(960, 140));
 }
 
+// A screen fills its controls before its first layout: they must already sit for the shape.
+TEST_F(StageTest, AHiddenWindowTurnsWithTheScreen) {
+    std::shared_ptr<Window> hud = ParseWindow(kWideHud);
+    ASSERT_NE(hud, nullptr);
+    stage.AddWindow(hud);
+    hud->visible = false;
+    Control* right = hud->FindChild("right");
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1280, 720)}) {
+        stage.SetScreenSize(screen);
+        stage.Layout();
+        EXPECT_EQ(right->location.y, screen.y > screen.x ? 120 : 20);
+    }
+}
+
 TEST_F(StageTest, FindsByNameDirectlyAndThroughTheTree) {
     auto* panel = window->Add<Group>("panel");
     auto* inner = panel->Add<Group>("inner");
