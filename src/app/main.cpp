@@ -2,10 +2,13 @@
 // renderer unless headless, runs the frame loop.
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/content_check.h"
 #include "app/init.h"
 #include "app/match_bot.h"
 #include "app/player_preview.h"
@@ -25,6 +28,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/sdl_input.h"
 #include "engine/window.h"
@@ -104,6 +108,11 @@ int main(int argc, char** argv) {
                         opensOn(stadium_preview::kSceneName));
     commandLine.AddFlag("--player-preview", "show footballers in their kits",
                         opensOn(player_preview::kSceneName));
+    bool checkContent = false;
+    commandLine.AddFlag("--check-content",
+                        "read every content file and build the menus and a match headless; "
+                        "list the faults found (exit 1 when there are any)",
+                        [&checkContent] { checkContent = true; });
     commandLine.AddFlag("--ui-demo", "show the menu framework's gallery",
                         opensOn(ui_demo::kSceneName));
     std::optional<int64_t> uiDemoTab;
@@ -173,6 +182,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (checkContent) {
+        options.headless = true;
+        options.fixedDt = options.fixedDt.value_or(0.02);
+    }
     const uint64_t seed = engine::ChooseSeed(options);
     engine::log::Info("seed " + std::to_string(seed));
     Geom::Seed(static_cast<uint32_t>(seed));
@@ -180,6 +193,11 @@ int main(int argc, char** argv) {
     App::Initialize();
     App::SetDeveloperKeys(developerKeys);
     DataFile::Configure(DataFile::DesktopPlatform(options.dataDir));
+    if (!options.assetsDir.empty()) {
+        std::vector<std::filesystem::path> roots = engine::resources::DefaultSearchRoots();
+        roots.insert(roots.begin(), options.assetsDir);
+        engine::resources::SetSearchRoots(std::move(roots));
+    }
     // The settings are read before any scene, so every scene starts with them.
     if (Status loaded = Settings::Load(); !loaded.ok()) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
@@ -251,6 +269,18 @@ int main(int argc, char** argv) {
     if (!window) engine::Camera::SetScreenSize(options.windowSize);
     game_gui::Attach(renderer.get());
 
+    // A damaged content file stops the game at once, before anything can be saved; the check
+    // lists every fault instead.
+    int contentFaults = 0;
+    engine::content::OnFault([&](const engine::content::Fault& fault) {
+        if (contentFaults++ == 0 || checkContent) {
+            std::fprintf(stderr, "setpiece: damaged content: %s\n", fault.Describe().c_str());
+        }
+        if (!checkContent) engine::AppLoop::RequestQuit();
+    });
+    const int contentFiles = content_check::ReadFiles();
+    if (contentFaults > 0 && !checkContent) return 1;
+
     render_demo::Register();
     stadium_preview::Register();
     player_preview::Register();
@@ -266,8 +296,18 @@ int main(int argc, char** argv) {
         pendingQuickMatch = quickMatch;
         firstScene = kMenuSceneName;
     }
+    if (checkContent) {
+        content_check::TourScenes(loop);
+        engine::audio::Close();
+        if (contentFaults == 0) {
+            std::printf("content: %d files read, the menus and a match built: no faults\n",
+                        contentFiles);
+        }
+        return contentFaults == 0 ? 0 : 1;
+    }
     engine::Scenes::Load(firstScene.empty() ? "startup" : firstScene);
     loop.Run();
     engine::audio::Close();
+    if (contentFaults > 0) return 1;
     return exitCode != 0 ? exitCode : matchBot.exitCode();
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <regex>
 
+#include "engine/content_faults.h"
 #include "engine/platform.h"
 
 namespace fs = std::filesystem;
@@ -270,7 +271,7 @@ std::string LoadString(const std::string& filename) {
 
 std::optional<std::string> LoadResText(const std::string& path) {
     std::optional<std::string> text = engine::resources::LoadText(path);
-    if (!text) engine::log::Exception("text resource not found: " + path);
+    if (!text) engine::content::Report(path, "", "not found");
     return text;
 }
 
@@ -283,7 +284,7 @@ std::optional<nlohmann::json> LoadResJSon(const std::string& path) {
         try {
             nlohmann::json again = nlohmann::json::parse(*text);
         } catch (const nlohmann::json::parse_error& e) {
-            engine::log::Exception("resource " + path + " is not valid JSON: " + e.what());
+            engine::content::Report(path, "", "not valid JSON at byte " + std::to_string(e.byte));
         }
         return std::nullopt;
     }

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data_file.h"
-#include "engine/log.h"
+#include "data/reference_check.h"
+#include "engine/content_faults.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ class Element {
 
   private:
     void Fault(const char* key, const char* what) const {
-        engine::log::Exception(std::string(_file) + ": element " + std::to_string(_index) +
-                               " key \"" + key + "\" " + what);
+        engine::content::Report(_file, ElementKey(_index, key), what);
     }
 
     const nlohmann::json& _node;
@@ -55,15 +55,14 @@ std::vector<Row> ReadRows(const char* file, Row (*read)(const Element&)) {
     std::optional<nlohmann::json> document = DataFile::LoadResJSon(file);
     if (!document) return rows;
     if (!document->is_array()) {
-        engine::log::Exception(std::string(file) + ": not a JSON array");
+        engine::content::Report(file, "", "not a JSON array");
         return rows;
     }
     rows.reserve(document->size());
     for (size_t i = 0; i < document->size(); ++i) {
         const nlohmann::json& node = (*document)[i];
         if (!node.is_object()) {
-            engine::log::Exception(std::string(file) + ": element " + std::to_string(i) +
-                                   " is not an object");
+            engine::content::Report(file, ElementKey(i, ""), "not an object");
             continue;
         }
         rows.push_back(read(Element(node, file, i)));
@@ -183,6 +182,7 @@ const ReferenceTables& ReferenceTables::Get() {
         tables->playersByTeam[p.takim1_id].push_back(i);
         if (p.takim2_id != p.takim1_id) tables->playersByTeam[p.takim2_id].push_back(i);
     }
+    CheckReferenceTables(*tables);
     return *tables;
 }
 

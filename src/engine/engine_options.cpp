@@ -44,6 +44,9 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
         option::Integer(options.quitAfterFrames, 0, std::numeric_limits<int64_t>::max()));
     commandLine.AddOption("--data-dir", "DIR", "directory for saves and settings",
                           option::Text(options.dataDir));
+    commandLine.AddOption("--assets-dir", "DIR",
+                          "a folder whose files replace the game's resources of the same path",
+                          option::Text(options.assetsDir));
     commandLine.AddFlag("--offscreen", "render without a display (offscreen video driver)",
                         [&options] { options.offscreen = true; });
     commandLine.AddOption("--window-size", "WxH", "window or offscreen size (default 1280x720)",

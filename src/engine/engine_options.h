@@ -18,7 +18,8 @@ struct EngineOptions {
     std::optional<uint64_t> seed;   // the random sources; from the clock when absent
     std::optional<double> fixedDt;  // seconds per frame, run as fast as possible
     std::optional<int64_t> quitAfterFrames;
-    std::string dataDir;  // the persistent data directory; empty: the platform's
+    std::string dataDir;    // the persistent data directory; empty: the platform's
+    std::string assetsDir;  // searched before the game's own resources; empty: none
     // Renders without a display: SDL's offscreen video driver, EGL on the GPU or llvmpipe.
     bool offscreen = false;
     glm::ivec2 windowSize{1280, 720};        // the window, or the offscreen surface

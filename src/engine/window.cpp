@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/pin_driver.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         }
         SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
         gl::ContextCreated(kind.isGles);
+        gl::PinDriverForLeakCheck();
         log::Info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                   " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", video " +
                   SDL_GetCurrentVideoDriver());

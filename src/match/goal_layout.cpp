@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -94,11 +95,11 @@ std::optional<GoalLayout> ParseGoalLayout(std::string_view text, std::string& er
 std::optional<GoalLayout> LoadGoalLayout() {
     const std::optional<std::string> text = engine::resources::LoadText("scenes/goal");
     if (!text) {
-        engine::log::Warning("goal layout \"scenes/goal\" not found");
+        engine::content::Report("scenes/goal", "", "not found");
         return std::nullopt;
     }
     std::string error;
     std::optional<GoalLayout> layout = ParseGoalLayout(*text, error);
-    if (!error.empty()) engine::log::Warning("goal layout: " + error);
+    if (!error.empty()) engine::content::Report("scenes/goal", "", error);
     return layout;
 }

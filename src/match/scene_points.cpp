@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
@@ -190,7 +191,7 @@ std::vector<engine::Object*> BuildScenePoints(engine::Scene& scene, std::string_
             nodes = parser.Nodes((*root)["objects"], "objects");
     }
     if (!nodes) {
-        engine::log::Warning("scene points: " + std::string(where) + ": " + parser.error);
+        engine::content::Report(std::string(where), "", parser.error);
         return {};
     }
     std::vector<engine::Object*> roots;
@@ -211,7 +212,7 @@ int RegisterSceneTemplates(std::string_view text, std::string_view where) {
         nodes = parser.Nodes((*root)["templates"], "templates");
     }
     if (!nodes) {
-        engine::log::Warning("scene templates: " + std::string(where) + ": " + parser.error);
+        engine::content::Report(std::string(where), "", parser.error);
         return 0;
     }
     for (const Node& node : *nodes) {
@@ -223,7 +224,7 @@ int RegisterSceneTemplates(std::string_view text, std::string_view where) {
 int RegisterSceneTemplates(std::string_view path) {
     const std::optional<std::string> text = engine::resources::LoadText(path);
     if (!text) {
-        engine::log::Warning("scene templates: no resource " + std::string(path));
+        engine::content::Report(std::string(path), "", "not found");
         return 0;
     }
     return RegisterSceneTemplates(*text, path);
@@ -232,7 +233,7 @@ int RegisterSceneTemplates(std::string_view path) {
 std::vector<engine::Object*> LoadScenePoints(engine::Scene& scene, std::string_view path) {
     const std::optional<std::string> text = engine::resources::LoadText(path);
     if (!text) {
-        engine::log::Warning("scene points: no resource " + std::string(path));
+        engine::content::Report(std::string(path), "", "not found");
         return {};
     }
     return BuildScenePoints(scene, *text, path);

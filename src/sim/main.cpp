@@ -9,7 +9,10 @@
 
 #include "core/data_file.h"
 #include "core/scratch_folder.h"
+#include "data/reference_tables.h"
+#include "engine/content_faults.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "math/random.h"
 #include "sim/commands.h"
 
@@ -61,6 +64,15 @@ int main(int argc, char** argv) {
     }
     const bool storage = !dataDir.empty() || o.command == "saves";
     DataFile::Configure(storage ? DataFile::DesktopPlatform(dataDir) : DataFile::Platform{});
+
+    if (!o.assetsDir.empty()) {
+        std::vector<std::filesystem::path> roots = engine::resources::DefaultSearchRoots();
+        roots.insert(roots.begin(), o.assetsDir);
+        engine::resources::SetSearchRoots(std::move(roots));
+    }
+    // The reference data is read whole first: a damaged file ends the run before any save.
+    ReferenceTables::Get();
+    if (!engine::content::Faults().empty()) return Failed("the reference data is damaged");
 
     const int status = Run(o);
     // Whichever part of the run saw a write fail, a script must not read success.

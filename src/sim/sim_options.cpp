@@ -46,6 +46,9 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
                    Integer(o.seed, 0, UINT32_MAX));
     line.AddOption("--data-dir", "DIR", "where careers are saved (default: a scratch folder)",
                    Text(o.dataDir));
+    line.AddOption("--assets-dir", "DIR",
+                   "a folder whose files replace the game's resources of the same path",
+                   Text(o.assetsDir));
     line.AddFlag("--json", "print one JSON document", [&o] { o.json = true; });
     parsed.usage = line.Usage();
 

@@ -18,6 +18,7 @@ struct SimOptions {
     std::string cup;                // CL or EL after a league season
     std::optional<int64_t> seed;    // the shared random source takes 32 bits
     std::string dataDir;
+    std::string assetsDir;
     bool json = false;
 };
 

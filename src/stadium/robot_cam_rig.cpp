@@ -5,6 +5,7 @@
 
 #include "content/meshes/robot_cam.h"
 #include "engine/animation/animation.h"
+#include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -73,7 +74,7 @@ RobotCam* AddRobotCam(engine::Scene& scene, std::string_view path) {
     const std::vector<engine::Object*> roots = LoadScenePoints(scene, path);
     engine::Object* rig = Find(roots, kRigName);
     if (!rig) {
-        engine::log::Warning(std::string(path) + ": no \"" + kRigName + "\"");
+        engine::content::Report(std::string(path), kRigName, "missing");
         return nullptr;
     }
     // Built once: reloading the scene reuses them.

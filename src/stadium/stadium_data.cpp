@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -16,7 +17,7 @@ class Reader {
     explicit Reader(std::string_view where) : _where(where) {}
 
     void Problem(const std::string& key, const std::string& what) const {
-        engine::log::Warning(_where + ": " + key + ": " + what);
+        engine::content::Report(_where, key, what);
     }
 
     std::optional<float> Number(const json& value, const std::string& key) const {
@@ -259,7 +260,7 @@ std::optional<StadiumData> ParseStadiumData(std::string_view text, std::string_v
     const Reader read(where);
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        read.Problem("(file)", "is not a JSON object");
+        read.Problem("", "is not a JSON object");
         return std::nullopt;
     }
     StadiumData data;
@@ -312,7 +313,7 @@ std::optional<StadiumData> ParseStadiumData(std::string_view text, std::string_v
 std::optional<StadiumData> LoadStadiumData(std::string_view path) {
     const std::optional<std::string> text = engine::resources::LoadText(path);
     if (!text) {
-        engine::log::Warning(std::string(path) + ": not found");
+        engine::content::Report(std::string(path), "", "not found");
         return std::nullopt;
     }
     return ParseStadiumData(*text, path);

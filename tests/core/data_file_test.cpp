@@ -195,7 +195,7 @@ TEST(Resources, PathsCannotLeaveTheSearchRoots) {
     EXPECT_TRUE(engine::resources::IsSafePath("datas/teams"));
     engine::log::Capture log;
     EXPECT_FALSE(DataFile::LoadResText("datas/no-such-table").has_value());
-    EXPECT_EQ(log.Count("text resource not found: datas/no-such-table"), 1);
+    EXPECT_EQ(log.Count("datas/no-such-table: not found"), 1);
     EXPECT_EQ(DataFile::LoadResTexture("no-such-family/x"), nullptr);
     EXPECT_EQ(DataFile::LoadResObj("objects/no-such-template"), nullptr);
 }
@@ -208,6 +208,6 @@ TEST(Resources, DamagedJsonNamesTheFile) {
     engine::resources::SetSearchRoots({root.path()});
     engine::log::Capture log;
     EXPECT_FALSE(DataFile::LoadResJSon("datas/broken").has_value());
-    EXPECT_EQ(log.Count("resource datas/broken is not valid JSON"), 1);
+    EXPECT_EQ(log.Count("datas/broken: not valid JSON"), 1);
     engine::resources::SetSearchRoots(roots);
 }

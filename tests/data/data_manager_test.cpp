@@ -110,7 +110,7 @@ TEST_F(DataManagerTest, ADamagedValueNamesTheFileAndTheKey) {
     engine::log::Capture log;
     DataTeamPtr team = DataManager::CreateTeam(13);
     EXPECT_EQ(team->guc1, 0);
-    EXPECT_EQ(log.Count("datas/teams: element 1 key \"guc1\" is not an integer"), 1);
+    EXPECT_EQ(log.Count("datas/teams[1].guc1: is not an integer"), 1);
 }
 
 TEST_F(DataManagerTest, UserSquadKeepsAFittingSavedSquadOnly) {

@@ -87,12 +87,12 @@ TEST(StadiumData, ADamagedSectionIsLeftOutAndItsProblemLogged) {
         ASSERT_TRUE(data.has_value());
         ASSERT_EQ(data->sections.size(), 1u);
         EXPECT_EQ(data->sections[0].name, "good");
-        EXPECT_EQ(log.Count(std::string("where: ") + c.key + ": "), 1);
+        EXPECT_EQ(log.Count(std::string("where.") + c.key + ": "), 1);
     }
     engine::log::Capture log;
     EXPECT_FALSE(ParseStadiumData("[1, 2]", "where").has_value());
     EXPECT_FALSE(ParseStadiumData("{\"sections\": [", "where").has_value());
-    EXPECT_EQ(log.Count("where: (file): "), 2);
+    EXPECT_EQ(log.Count("where: "), 2);
 }
 
 }  // namespace

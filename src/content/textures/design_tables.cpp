@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/textures/palette.h"
+#include "engine/content_faults.h"
 #include "engine/log.h"
 
 namespace Textures {
@@ -19,11 +20,11 @@ const nlohmann::json& DesignTable(std::string_view name) {
     if (auto text = engine::resources::LoadText(path)) {
         table = nlohmann::json::parse(*text, nullptr, false);
         if (!table.is_object()) {
-            engine::log::Warning("design table damaged: " + path);
+            engine::content::Report(path, "", "not a JSON object");
             table = nlohmann::json::object();
         }
     } else {
-        engine::log::Warning("design table missing: " + path);
+        engine::content::Report(path, "", "not found");
     }
     return tables.emplace(std::string(name), std::move(table)).first->second;
 }

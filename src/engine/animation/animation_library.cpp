@@ -6,6 +6,7 @@
 #include "engine/animation/clip_reader.h"
 #include "engine/animation/controller_reader.h"
 #include "engine/animation/skeleton_reader.h"
+#include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -64,14 +65,14 @@ AnimationClipRef ReadClipAt(const std::string& clip, bool mirror, const Skeleton
 SkeletonRef LoadSkeleton(std::string_view path) {
     std::string error;
     SkeletonRef skeleton = ReadSkeletonAt(std::string(path), error);
-    if (!skeleton) log::Exception("animation data: " + error);
+    if (!skeleton) content::Report(std::string(path), "", error);
     return skeleton;
 }
 
 AnimationClipRef LoadClip(std::string_view clip, bool mirror, const SkeletonRef& skeleton) {
     std::string error;
     AnimationClipRef read = ReadClipAt(std::string(clip), mirror, skeleton, error);
-    if (!read) log::Exception("animation data: " + error);
+    if (!read) content::Report(std::string(clip), "", error);
     return read;
 }
 
@@ -85,7 +86,7 @@ AnimatorControllerRef LoadController(std::string_view path) {
         controller = ReadController(*text, key, ReadSkeletonAt, ReadClipAt, error);
     }
     if (!controller) {
-        log::Exception("animation data: " + error);
+        content::Report(key, "", error);
         return nullptr;
     }
     auto shared = std::make_shared<const AnimatorController>(std::move(*controller));

@@ -88,9 +88,35 @@ void GuiRenderer::Fill(const DrawList& list) {
                  GL_STREAM_DRAW);
 }
 
+uint64_t GuiRenderer::Prepare() {
+    _prepared = &_stage.Draw();
+    // FNV-1a over every quad and every texture the quads name.
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    const glm::vec2 size = _prepared->virtualSize();
+    mix(&size, sizeof size);
+    for (const DrawQuad& q : _prepared->quads()) {
+        mix(q.corners.data(), sizeof q.corners);
+        mix(&q.uvMin, sizeof q.uvMin);
+        mix(&q.uvMax, sizeof q.uvMax);
+        mix(&q.color, sizeof q.color);
+        mix(&q.texture, sizeof q.texture);
+        mix(&q.clip, sizeof q.clip);
+    }
+    for (const DrawTexture& t : _prepared->textures()) {
+        const void* pointers[2] = {t.texture.get(), t.target.get()};
+        mix(pointers, sizeof pointers);
+    }
+    return hash;
+}
+
 void GuiRenderer::DrawOverlay(TextureCache& textures, glm::ivec2 targetSize) {
     _drawCalls = 0;
-    const DrawList& list = _stage.Draw();
+    const DrawList& list = _prepared ? *_prepared : _stage.Draw();
+    _prepared = nullptr;
     ShaderProgram* program = _shader.Program(Shader::Variant::Plain);
     if (list.quads().empty() || !program || targetSize.x <= 0 || targetSize.y <= 0) return;
     Prepare(list.quads().size());

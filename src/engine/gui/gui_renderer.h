@@ -21,6 +21,7 @@ class GuiRenderer : public Overlay {
   public:
     explicit GuiRenderer(Stage& stage);
 
+    uint64_t Prepare() override;
     void DrawOverlay(TextureCache& textures, glm::ivec2 targetSize) override;
     // The draw calls of the last frame.
     int drawCalls() const { return _drawCalls; }
@@ -35,6 +36,7 @@ class GuiRenderer : public Overlay {
     void Fill(const DrawList& list);
 
     Stage& _stage;
+    const DrawList* _prepared = nullptr;
     Shader _shader;
     gl::Handle _vertexArray{gl::Handle::Kind::VertexArray};
     gl::Handle _vertices{gl::Handle::Kind::Buffer};

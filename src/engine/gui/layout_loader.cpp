@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content_faults.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
@@ -36,6 +37,12 @@ class Node {
     const std::string& where() const { return _where; }
     [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
         throw LayoutError{key.empty() ? _where : _where + "." + key, what};
+    }
+    // A fault the layout survives; the resource path is where's part up to its first dot.
+    void Report(const std::string& what) const {
+        const size_t dot = _where.find('.');
+        content::Report(_where.substr(0, dot),
+                        dot == std::string::npos ? "" : _where.substr(dot + 1), what);
     }
 
     const Json* Get(const std::string& key) {
@@ -159,7 +166,7 @@ TextAnchor ParseTextAnchor(Node& node, const std::string& text) {
 TextureRef LoadImageAt(Node& node, const std::string& path) {
     TextureRef texture = resources::LoadTexture(path);
     // A missing texture is not fatal: the control draws flat instead.
-    if (!texture) log::Warning(node.where() + ": no texture \"" + path + "\"");
+    if (!texture) node.Report("no texture \"" + path + "\"");
     return texture;
 }
 
@@ -312,9 +319,13 @@ std::shared_ptr<Control> ReadControl(const Json& json, const std::string& where,
     return control;
 }
 
-std::shared_ptr<Control> Failed(const std::string& message, std::string* error) {
-    log::Exception(message);
-    if (error) *error = message;
+// where starts with the source: the rest is the key.
+std::shared_ptr<Control> Failed(std::string_view source, const std::string& where,
+                                const std::string& what, std::string* error) {
+    std::string key = where.starts_with(source) ? where.substr(source.size()) : where;
+    if (key.starts_with('.')) key.erase(0, 1);
+    content::Report(std::string(source), key, what);
+    if (error) *error = where + ": " + what;
     return nullptr;
 }
 
@@ -323,17 +334,17 @@ std::shared_ptr<Control> Failed(const std::string& message, std::string* error) 
 std::shared_ptr<Control> ParseLayout(std::string_view text, std::string_view source,
                                      std::string* error) {
     const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return Failed(std::string(source) + ": not valid JSON", error);
+    if (json.is_discarded()) return Failed(source, std::string(source), "not valid JSON", error);
     try {
         return ReadControl(json, std::string(source), 0);
     } catch (const LayoutError& e) {
-        return Failed(e.where + ": " + e.what, error);
+        return Failed(source, e.where, e.what, error);
     }
 }
 
 std::shared_ptr<Control> LoadLayout(std::string_view path, std::string* error) {
     const std::optional<std::string> text = resources::LoadText(path);
-    if (!text) return Failed(std::string(path) + ": layout not found", error);
+    if (!text) return Failed(path, std::string(path), "layout not found", error);
     return ParseLayout(*text, path, error);
 }
 
@@ -341,7 +352,7 @@ std::shared_ptr<Window> LoadWindowLayout(std::string_view path, std::string* err
     std::shared_ptr<Control> root = LoadLayout(path, error);
     if (!root) return nullptr;
     auto window = std::dynamic_pointer_cast<Window>(root);
-    if (!window) Failed(std::string(path) + ".kind: the root must be a window", error);
+    if (!window) Failed(path, std::string(path) + ".kind", "the root must be a window", error);
     return window;
 }
 

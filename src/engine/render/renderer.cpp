@@ -38,9 +38,44 @@ Renderer::Renderer(Window& window)
     : _window(window), _screen(window.drawableSize(), kScreenSamples) {}
 
 void Renderer::Render() {
+    if (!FrameChanged()) {
+        ++_framesKept;
+        return;
+    }
     DrawFrame();
     TakeScreenshotIfDue();
     _window.Present();
+}
+
+bool Renderer::FrameChanged() {
+    Gather();
+    Still still;
+    still.size = _window.drawableSize();
+    bool moving = _screenshotsTaken < _screenshots.count;
+    for (Camera* camera : _cameras) {
+        still.clears.push_back(camera->clearFlags == ClearFlags::Color ? camera->backgroundColor
+                                                                       : glm::vec4(-1));
+        if (moving) continue;
+        const glm::mat4 eye = camera->transform().renderToWorld();
+        const RenderView view{glm::vec3(eye[3]), glm::quat_cast(glm::mat3(eye))};
+        _items.clear();
+        for (Renderable* renderable : _renderables) {
+            if (camera->cullingMask & LayerBit(renderable->layer)) {
+                renderable->CollectDraws(view, _items);
+            }
+            if (!_items.empty()) break;
+        }
+        // Anything in a 3D view may move without the scene telling: it is drawn every frame.
+        moving = !_items.empty();
+    }
+    for (Overlay* overlay : _overlays) still.overlays.push_back(overlay->Prepare());
+    if (moving) {
+        _lastStill.reset();
+        return true;
+    }
+    if (_lastStill == still) return false;
+    _lastStill = std::move(still);
+    return true;
 }
 
 void Renderer::DrawFrame() {

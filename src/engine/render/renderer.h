@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class Renderer : public RenderHook {
     // The last frame's screen, top row first.
     Image ReadScreen() const { return _screen.ReadPixels(); }
     const FrameProfile& profile() const { return _profile; }
+    // Frames drawn, and frames that showed the same still picture again and so were not.
+    int64_t framesDrawn() const { return _framesDrawn; }
+    int64_t framesKept() const { return _framesKept; }
 
     // Overlays draw over the cameras in the order added; the renderer does not own them.
     void AddOverlay(Overlay* overlay);
@@ -61,6 +65,9 @@ class Renderer : public RenderHook {
         float depth;  // along the camera's forward
     };
 
+    // Whether this frame can differ from the last one drawn: a 3D view with something in it,
+    // a new overlay picture, a new size or a screenshot to take. Else the window keeps it.
+    bool FrameChanged();
     void Gather();
     void GatherObject(Object& object);
     void DrawCamera(Camera& camera);
@@ -75,6 +82,14 @@ class Renderer : public RenderHook {
     DrawPass _pass{_textures};
     FrameProfile _profile;
     int64_t _framesDrawn = 0;
+    int64_t _framesKept = 0;
+    struct Still {
+        glm::ivec2 size{0};
+        std::vector<uint64_t> overlays;
+        std::vector<glm::vec4> clears;
+        bool operator==(const Still&) const = default;
+    };
+    std::optional<Still> _lastStill;  // the last frame drawn, when its 3D views were empty
 
     // Reused every frame.
     std::vector<Camera*> _cameras;

@@ -118,7 +118,9 @@ void Menu_Oyun::OnStart() {
     // starts on it; a mouse merely passing over does not.
     const std::pair<Control*, void (Menu_Oyun::*)()> controls[] = {
         {btn_LControl, &Menu_Oyun::LButton_Click}, {btn_RControl, &Menu_Oyun::RButton_Click}};
-    for (const auto& [control, click] : controls) {
+    for (const auto& entry : controls) {
+        const auto click = entry.second;
+        Control* control = entry.first;
         AddDown(control, [this, click](const PointerEvent&) { (this->*click)(); });
         AddEnter(control, [this, click](const PointerEvent&) {
             if (engine::Input::GetPointer() && !engine::Input::GetPointerDown()) (this->*click)();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content_faults.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -68,7 +69,11 @@ void BaseGUIMenu::Close() {
 BaseGUIMenu::Control* BaseGUIMenu::GetControl(std::string_view name) const {
     Control* found = _control ? _control->Find(name) : nullptr;
     if (!found) {
-        engine::log::Warning("screen " + this->name() + ": no control named " + std::string(name));
+        const auto* node = object().GetComponent<GuiNode>();
+        const std::string layout = node && !node->layout.empty() ? node->layout : this->name();
+        engine::content::Report(layout, std::string(name),
+                                "no control named " + std::string(name) + " (screen " +
+                                    (_screenName.empty() ? this->name() : _screenName) + ")");
     }
     return found;
 }

@@ -29,7 +29,7 @@ engine::Object* CreateWindowObject(engine::Scene& scene, engine::gui::Stage& sta
     }
     stage.AddWindow(window);
     engine::Object* object = scene.CreateObject(window->name);
-    object->AddComponent<GuiNode>(window, &stage);
+    object->AddComponent<GuiNode>(window, &stage)->layout = std::string(path);
     return object;
 }
 

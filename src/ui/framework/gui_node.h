@@ -19,6 +19,8 @@ class GuiNode : public engine::Component {
         : control(std::move(control)), _stage(stage) {}
 
     std::shared_ptr<engine::gui::Control> control;
+    // The layout the window came from ("ui/menu_frame"); empty for controls inside a window.
+    std::string layout;
 
   protected:
     void OnDestroy() override;

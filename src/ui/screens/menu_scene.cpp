@@ -12,6 +12,7 @@
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/menu_ana.h"
+#include "ui/screens/setup_screens.h"
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::gui::Stage& stage = game_gui::stage();
@@ -31,6 +32,7 @@ void BuildMenuScene(engine::Scene& scene) {
     }
     AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
     AddHomeScreen(scene, stage);
+    AddSetupScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     game_gui::AddOverlays(scene);
 }

@@ -139,5 +139,29 @@ TEST_F(GuiPixelTest, APointerTapReachesAButtonThroughTheLoop) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A still screen is drawn once: the frames after it keep the picture until a control changes;
+// anything in a 3D view is drawn every frame.
+TEST_F(GuiPixelTest, AStillScreenIsNotDrawnAgainUntilItChanges) {
+    Image* panel = AddPanel({40, 40}, {80, 60}, {1, 0, 0, 1});
+    Frame();
+    const int64_t drawn = renderer->framesDrawn();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn);
+    EXPECT_EQ(renderer->framesKept(), 5);
+
+    panel->color = {0, 1, 0, 1};
+    const engine::Image changed = Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    EXPECT_TRUE(Near(Pixel(changed, 60, 60), Bytes(glm::vec4(0, 1, 0, 1))));
+
+    Scenes::Register("gui test box", [](Scene& scene) {
+        engine::test::AddBox(scene, {0, 0, 4}, {1, 1, 1, 1});
+    });
+    Scenes::Load("gui test box", LoadMode::Additive);
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 3);
+}
+
 }  // namespace
 }  // namespace engine::gui::test

@@ -58,28 +58,8 @@ std::string TextOf(const Control* control) {
     return "<none>";
 }
 
-// A screen of another folder: notes how it was shown. Its tab strip has three tabs, and left to
-// choose it opens ownTab.
-class StandIn : public BaseGUIMenu {
-  public:
-    explicit StandIn(int ownTab) : _ownTab(ownTab) {}
-    std::vector<int> tabs;
-    int firstShows = 0;
-    void OnShow() override { firstShows += isFirstShow(); }
-    int OnGetMenuId() override { return _ownTab; }
-    bool OnMenuClick(int id) override {
-        tabs.push_back(id);
-        return true;
-    }
-
-  private:
-    int _ownTab;
-};
-
-struct StandInScreen {
-    const char* name;
-    int ownTab = 0;
-};
+// A screen of another folder that is not in the game yet: a bare window with a three-tab strip.
+class StandIn : public BaseGUIMenu {};
 
 class HomeScreen : public ::testing::Test {
   protected:
@@ -102,30 +82,39 @@ class HomeScreen : public ::testing::Test {
     }
     ~HomeScreen() override { pendingQuickMatch.reset(); }
 
-    // The menu scene as the game builds it, with the given stand-ins; after its first frames
-    // the first screen is up.
-    void LoadMenu(std::vector<StandInScreen> standIns = {}) {
-        engine::Scenes::Register(kMenuSceneName, [this, standIns](engine::Scene& scene) {
+    // The menu scene as the game builds it, with a stand-in for each screen it names that the
+    // game does not have yet; after its first frames the first screen is up.
+    void LoadMenu(std::vector<const char*> standIns = {}) {
+        engine::Scenes::Register(kMenuSceneName, [standIns](engine::Scene& scene) {
             BuildMenuScene(scene);
-            for (const StandInScreen& s : standIns) AddStandIn(scene, s);
+            for (const char* name : standIns) {
+                if (!BaseGUIMenu::Find(name)) AddStandIn(scene, name);
+            }
         });
         engine::Scenes::Load(kMenuSceneName);
         RunFor(1);
     }
 
-    void AddStandIn(engine::Scene& scene, const StandInScreen& s) {
+    static void AddStandIn(engine::Scene& scene, const char* name) {
         engine::gui::Stage& stage = game_gui::stage();
-        auto window = std::make_shared<engine::gui::Window>(s.name);
+        auto window = std::make_shared<engine::gui::Window>(name);
         window->size = stage.referenceSize();
         stage.AddWindow(window);
-        engine::Object* object = scene.CreateObject(s.name);
+        engine::Object* object = scene.CreateObject(name);
         object->AddComponent<GuiNode>(window, &stage);
-        object->AddComponent<StandIn>(s.ownTab)->SetScreenName(s.name);
+        object->AddComponent<StandIn>()->SetScreenName(name);
         object->AddComponent<MenuItem>()->buttons = {"one", "two", "three"};
     }
 
-    StandIn* Screen(const char* name) const {
-        return dynamic_cast<StandIn*>(BaseGUIMenu::Find(name));
+    static BaseGUIMenu* Screen(const char* name) { return BaseGUIMenu::Find(name); }
+    // The tab the frame's strip shows selected: the one in the line's colour.
+    static int OpenFrameTab() {
+        const Control* line = Menu::current->GetControl("_line");
+        for (int id = 0; id < 10; ++id) {
+            const Control* tab = Menu::current->pnl_buttons->Find("btn" + std::to_string(id));
+            if (tab && tab->visible && tab->color == line->color) return id;
+        }
+        return -1;
     }
     Menu_Ana* home() const { return Menu_Ana::current; }
     const GridController& grid() const { return *home()->grid; }
@@ -390,20 +379,17 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
         const char* name;
         MatchMode mode;
         int firstTeam;  // of the last match; 0 for none
-        bool standIns;
         const char* screen;
-        int tab;  // the tab that opens
+        int tab;  // the tab that opens; the league screen's is its own
     };
     const Case cases[] = {
-        {"first start", MatchMode::none, 0, true, "Menu_Ana", Menu_Ana::kLeagues},
-        {"national friendly", MatchMode::friendly, 302, true, "Menu_HizliMac", 1},
-        {"club friendly", MatchMode::friendly, 1, true, "Menu_HizliMac", 2},
-        {"league match", MatchMode::league, 1, true, "Menu_HaftaSonuc", 0},
-        {"tournament match, no tournament screen", MatchMode::tournament, 302, true, "Menu_Ana",
+        {"first start", MatchMode::none, 0, "Menu_Ana", Menu_Ana::kLeagues},
+        {"national friendly", MatchMode::friendly, 302, "Menu_HizliMac", 1},
+        {"club friendly", MatchMode::friendly, 1, "Menu_HizliMac", 0},
+        {"league match", MatchMode::league, 1, "Menu_HaftaSonuc", -1},
+        {"tournament match, no tournament screen yet", MatchMode::tournament, 302, "Menu_Ana",
          Menu_Ana::kCups},
-        {"challenge", MatchMode::hs, 0, true, "Menu_Ana", Menu_Ana::kScores},
-        {"friendly, no quick match screen", MatchMode::friendly, 1, false, "Menu_Ana",
-         Menu_Ana::kFriendlies},
+        {"challenge", MatchMode::hs, 0, "Menu_Ana", Menu_Ana::kScores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,13 +400,12 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
         }
         Game::matchMode = c.mode;
         Game::mode = GameMode::penalty;
-        LoadMenu(c.standIns ? std::vector<StandInScreen>{{"Menu_HizliMac", 2}, {"Menu_HaftaSonuc"}}
-                            : std::vector<StandInScreen>{});
+        LoadMenu({"Menu_HaftaSonuc"});
         EXPECT_EQ(Active(), c.screen);
-        if (StandIn* shown = Screen(c.screen)) {
-            EXPECT_EQ(shown->tabs, std::vector<int>{c.tab});
-        } else {
-            EXPECT_EQ(home()->menuId(), c.tab);
+        if (c.tab >= 0) {
+            EXPECT_EQ(OpenFrameTab(), c.tab);
+        }
+        if (Active() == "Menu_Ana") {
             const size_t rowKind = c.tab <= Menu_Ana::kCups ? 0 : size_t(c.tab) - 1;
             EXPECT_EQ(grid().rowTemplate, home()->rowTemplates[rowKind]);
         }
@@ -448,41 +433,42 @@ TEST_F(HomeScreen, ACareerColumnOpensItsCompetitionOnItsScreenAsOnAFirstVisit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         League::Initialize(nullptr, nullptr);
-        std::vector<StandInScreen> standIns = {{"Menu_Lig"}, {"Menu_Oyuncular"}, {"Menu_Gruplar"}};
-        if (c.tournamentScreen) standIns.push_back({"Menu_Turnuva"});
+        std::vector<const char*> standIns = {"Menu_Lig", "Menu_Oyuncular", "Menu_Gruplar"};
+        if (c.tournamentScreen) standIns.push_back("Menu_Turnuva");
         LoadMenu(standIns);
         // Each was seen before, so a reset shows.
-        for (const StandInScreen& s : standIns) {
-            Screen(s.name)->Show();
-            Screen(s.name)->Close();
-            Screen(s.name)->firstShows = 0;
+        for (const char* name : standIns) {
+            Screen(name)->Show();
+            Screen(name)->Close();
         }
         Game::gameCount = 5;
         Tap(Column(c.row, c.column));
-        RunFor(2.5f);
+        // The overlay fades in for a second, then the career opens; the next screen fades in.
+        RunFor(1.4f);
+        const bool league = c.code && std::string(c.code) == "SL";
+        EXPECT_EQ(Screen("Menu_Lig")->isFirstShow(), league);
+        EXPECT_EQ(Screen("Menu_Oyuncular")->isFirstShow(), c.code != nullptr);
+        EXPECT_EQ(Screen("Menu_Gruplar")->isFirstShow(), c.code && !league);
+        if (c.tournamentScreen) {
+            EXPECT_EQ(Screen("Menu_Turnuva")->isFirstShow(), c.code && !league);
+        }
+        EXPECT_EQ(home()->isFirstShow(), c.code != nullptr) << "read again on the way back";
+        RunFor(1);
         EXPECT_EQ(Active(), c.screen);
         if (!c.code) {
             EXPECT_EQ(League::org, nullptr);
             EXPECT_EQ(Game::gameCount, 5);
-            EXPECT_FALSE(home()->isFirstShow());
             continue;
         }
         ASSERT_NE(League::org, nullptr);
         EXPECT_EQ(League::org->kod, c.code);
         EXPECT_EQ(Game::gameCount, 0);
-        EXPECT_TRUE(home()->isFirstShow()) << "the slots are read again on the way back";
-        EXPECT_TRUE(Screen("Menu_Oyuncular")->isFirstShow());
-        const bool league = std::string(c.code) == "SL";
-        EXPECT_EQ(Screen("Menu_Gruplar")->isFirstShow(), !league);
-        if (StandIn* shown = Screen(c.screen)) {
-            EXPECT_EQ(shown->firstShows, 1);
-        }
     }
 }
 
 TEST_F(HomeScreen, ACareerDamagedSinceItWasListedStaysShutWithAMessage) {
     WriteCareers();
-    LoadMenu({{"Menu_Lig"}});
+    LoadMenu({"Menu_Lig"});
     const GameDataPtr listed = std::any_cast<GameDataPtr>(Column(0, "org1")->data);
     listed->team_id = 999999;
     Tap(Column(0, "org1"));
@@ -506,18 +492,13 @@ TEST_F(HomeScreen, TheNewButtonOpensTheChoiceOfItsTab) {
          {Case{Menu_Ana::kLeagues, "Menu_YeniOrg", 0}, Case{Menu_Ana::kCups, "Menu_YeniOrg", 1},
           Case{Menu_Ana::kFriendlies, "Menu_HizliMac", 0}}) {
         SCOPED_TRACE(c.tab);
-        LoadMenu({{"Menu_YeniOrg"}, {"Menu_HizliMac"}});
+        LoadMenu();
         OpenTab(c.tab);
         Tap(home()->btn_new);
         RunFor(1);
         EXPECT_EQ(Active(), c.screen);
-        EXPECT_EQ(Screen(c.screen)->tabs, std::vector<int>{c.opened});
+        EXPECT_EQ(OpenFrameTab(), c.opened);
     }
-    LoadMenu();
-    OpenTab(Menu_Ana::kLeagues);
-    Tap(home()->btn_new);
-    RunFor(1);
-    EXPECT_EQ(Active(), "Menu_Ana") << "no competition choice yet: the home screen stays";
 }
 
 TEST_F(HomeScreen, TheChallengeStartsFromItsTabOnceItsSceneIsPartOfTheGame) {
