@@ -8,7 +8,7 @@
 // to tint, gui/icon_ball a white ball with grey panels that tints well, gui/icon_spinner a ring
 // fading to its tail for a busy indicator. The set-piece pictograms gui/mode_penalty,
 // gui/mode_freekick and gui/mode_dribbling are 128x128, white. The title backdrop ("gui/title_...")
-// is in gui_art_title.cpp.
+// is in gui_art_title.cpp, the season end's trophies and glare in gui_art_trophies.cpp.
 
 #include <algorithm>
 #include <cmath>
@@ -287,6 +287,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
         }
     }
     if (name.starts_with("title_")) return GenerateTitleArt(name);
+    if (name.starts_with("cup_") || name == "glare") return GenerateTrophyArt(name);
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);
