@@ -7,7 +7,6 @@
 #include "competition/competition_setup.h"
 #include "competition/game_data.h"
 #include "competition/league.h"
-#include "competition/tournament_start.h"
 #include "context/game_context.h"
 #include "core/data_file.h"
 #include "data/data_manager.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/jq.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/text_case.h"
+#include "ui/screens/cup_entry.h"
 #include "ui/screens/league_rows.h"
 
 Menu_PuanDurumu* Menu_PuanDurumu::current = nullptr;
@@ -51,16 +51,6 @@ void SetColor(Control* control, const glm::vec4& color) {
 // A rows' "block" goes white while its match is to be played.
 void MarkUnplayed(GridRow& row) {
     if (row.value("skor") == "-") SetColor(row["block"], kUnplayedBlock);
-}
-
-// The league as its own file holds it, after a cup start that failed half-way.
-void ReopenLeague(int leagueId) {
-    const int gameCount = GameContext::gameCount;
-    auto saved = DataFile::LoadClass<GameData>(GameData::FileName(leagueId, 0));
-    const Status reopened = saved ? GameData::Load(*saved) : Status::Error("no league file");
-    if (!reopened.ok())
-        engine::log::Warning("standings: league not reopened: " + reopened.message());
-    GameContext::gameCount = gameCount;
 }
 
 }  // namespace
@@ -323,18 +313,10 @@ void Menu_PuanDurumu::ShowFixturePanel(bool shown) {
 }
 
 void Menu_PuanDurumu::Org_Click(const std::string& code) {
-    DataOrgPtr cup = DataManager::CreateOrg(code);
-    if (!cup || !League::org || !User.team) return;
-    const int leagueId = League::orgId();
-    const TournamentStart::Entry entry =
-        TournamentStart::StartTournament(0, League::org, cup, User.team->id, {});
-    const Status started = TournamentStart::DoCreateGroups(entry)
-                               ? TournamentStart::DoStart(entry)
-                               : Status::Error("the draw ran out of teams");
-    if (!started.ok()) {
+    if (const Status started = CupEntry::Enter(code); !started.ok()) {
         engine::log::Warning("standings: " + code + " not started: " + started.message());
-        ReopenLeague(leagueId);
-        Dialog::Show("The cup could not be started.\n" + started.message(), nullptr);
+        Dialog::Show("Loading Error - the cup could not be started.\n" + started.message(),
+                     nullptr);
         return;
     }
     HideOrgPanel();
