@@ -49,5 +49,8 @@ std::optional<engine::Image> GenerateHudArt(std::string_view name);
 std::vector<std::string> HudArtPaths();
 // The title screen's backdrop pieces, "gui/title_..."; sizes in gui_art_title.cpp.
 std::optional<engine::Image> GenerateTitleArt(std::string_view name);
+// The season end's trophies "gui/cup_0" to "gui/cup_5" and "gui/glare"; sizes in
+// gui_art_trophies.cpp.
+std::optional<engine::Image> GenerateTrophyArt(std::string_view name);
 
 }  // namespace Textures

@@ -1,14 +1,15 @@
 // Menu art in the menu palette. Panels and buttons are drawn for nine-slice scaling with 16 px
-// corners: gui/panel, gui/panel_selected (with an accent edge) and gui/panel_dark (navy, for
-// insets whose text keeps its colour) 64x64, gui/button and
-// gui/button_pressed (lime, also a primary button's face) and gui/button_primary_down 128x48. Icons
-// are 64x64, white (tintable) except the standings arrows, which carry their meaning in colour. The
+// corners: gui/panel, gui/panel_selected (with an accent edge), gui/panel_dark (navy, for
+// insets whose text keeps its colour) and gui/panel_white (plain, for a control to tint) 64x64,
+// gui/button and gui/button_pressed (lime, also a primary button's face) and
+// gui/button_primary_down 128x48. Icons are 64x64, white (tintable) except the standings arrows,
+// which carry their meaning in colour, as do the cup places' marks gui/icon_cl and gui/icon_el. The
 // strength stars (icons/star_*) are 64x64; the strength rows gui/stars_left_N and gui/stars_right_N
 // (N 0 to 5) are 200x40 rows of five, filled from that end. gui/glow (256x256) is a soft white spot
 // to tint, gui/icon_ball a white ball with grey panels that tints well, gui/icon_spinner a ring
 // fading to its tail for a busy indicator. The set-piece pictograms gui/mode_penalty,
 // gui/mode_freekick and gui/mode_dribbling are 128x128, white. The title backdrop ("gui/title_...")
-// is in gui_art_title.cpp.
+// is in gui_art_title.cpp, the season end's trophies and glare in gui_art_trophies.cpp.
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,18 @@ void Arrow(Canvas& canvas, bool up) {
 
 void Ball(Canvas& canvas) {
     DrawBall(canvas, {32, 32}, 58, Menu::white, {0.36f, 0.38f, 0.42f, 1});
+}
+
+// The standings' marks for the places that enter the two club cups: a star on blue, a cup on
+// orange, bright enough to read on a row at 20 px.
+void ZoneMark(Canvas& canvas, Colour disc, bool star) {
+    canvas.Fill(Circle({32, 32}, 30), disc);
+    canvas.Fill(Outline(Circle({32, 32}, 28.5f), 3), WithAlpha(Menu::white, 0.85f));
+    if (star) {
+        DrawBigStar(canvas, {32, 32}, 44, Menu::white);
+    } else {
+        DrawCup(canvas, {32, 33}, 42, Menu::white);
+    }
 }
 
 void Fixed(Canvas& canvas) {
@@ -241,6 +254,14 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
         {"icon_up", [](Canvas& c) { Arrow(c, true); }},
         {"icon_down", [](Canvas& c) { Arrow(c, false); }},
         {"icon_fix", Fixed},
+        {"icon_cl",
+         [](Canvas& c) {
+             ZoneMark(c, {0.18f, 0.45f, 0.95f, 1}, true);
+         }},
+        {"icon_el",
+         [](Canvas& c) {
+             ZoneMark(c, {0.96f, 0.52f, 0.10f, 1}, false);
+         }},
         {"icon_spinner", Spinner},
         {"icon_ball", Ball},
         {"icon_cup",
@@ -254,10 +275,13 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
 }  // namespace
 
 std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
-    if (name == "panel" || name == "panel_selected" || name == "panel_dark") {
+    if (name == "panel" || name == "panel_selected" || name == "panel_dark" ||
+        name == "panel_white") {
         Canvas canvas(64, 64);
         if (name == "panel_selected") {
             SelectedPanel(canvas);
+        } else if (name == "panel_white") {
+            canvas.Fill(RoundedRect({0, 0, 64, 64}, 12), Menu::white);
         } else {
             Panel(canvas, name == "panel" ? Menu::panel : Menu::navy);
         }
@@ -295,6 +319,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
         }
     }
     if (name.starts_with("title_")) return GenerateTitleArt(name);
+    if (name.starts_with("cup_") || name == "glare") return GenerateTrophyArt(name);
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);

@@ -92,12 +92,17 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
             }
         }
     }
-    paths["gui"] = {
-        "icons/star_full",   "icons/star_half",    "icons/star_empty",   "gui/panel",
-        "gui/button",        "gui/button_pressed", "gui/icon_back",      "gui/icon_next",
-        "gui/icon_settings", "gui/icon_sound_on",  "gui/icon_sound_off", "gui/icon_lock",
-        "gui/icon_up",       "gui/icon_down",      "gui/icon_fix",       "gui/icon_cup",
-        "gui/icon_ball",     "gui/glow",           "gui/icon_quit"};
+    paths["gui"] = {"icons/star_full",   "icons/star_half",    "icons/star_empty",
+                    "gui/panel",         "gui/button",         "gui/button_pressed",
+                    "gui/icon_back",     "gui/icon_next",      "gui/icon_settings",
+                    "gui/icon_sound_on", "gui/icon_sound_off", "gui/icon_lock",
+                    "gui/icon_up",       "gui/icon_down",      "gui/icon_fix",
+                    "gui/icon_cup",      "gui/icon_ball",      "gui/glow"};
+    for (std::string& cup : Numbered("gui/cup_", 0, 5)) paths["gui"].push_back(std::move(cup));
+    for (const char* path :
+         {"gui/glare", "gui/panel_white", "gui/icon_cl", "gui/icon_el", "gui/icon_quit"}) {
+        paths["gui"].push_back(path);
+    }
     for (const char* side : {"gui/stars_left_", "gui/stars_right_"}) {
         for (std::string& row : Numbered(side, 0, 5)) paths["gui"].push_back(std::move(row));
     }

@@ -11,6 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/screens/league_screens.h"
 #include "ui/screens/menu_ana.h"
 #include "ui/screens/setup_screens.h"
 
@@ -34,5 +35,6 @@ void BuildMenuScene(engine::Scene& scene) {
     AddHomeScreen(scene, stage);
     AddSetupScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
+    AddLeagueScreens(scene, stage);
     game_gui::AddOverlays(scene);
 }

@@ -42,6 +42,9 @@ TEST_F(TextureTest, EachFamilyAnswersAtItsSize) {
         {"gui/panel", 64, 64},
         {"gui/button_pressed", 128, 48},
         {"gui/icon_sound_off", 64, 64},
+        {"gui/cup_0", 256, 256},
+        {"gui/cup_5", 256, 256},
+        {"gui/glare", 128, 128},
     };
     for (const Sized& c : cases) {
         engine::TextureRef texture = engine::resources::LoadTexture(c.path);
@@ -88,6 +91,9 @@ TEST_F(TextureTest, NamesOutsideAFamilyGiveNothing) {
         "textures/adv_5",
         "textures/adv_",
         "gui/icon_nothing",
+        "gui/cup_6",
+        "gui/cup_",
+        "gui/cup_00",
         "gui/",
         "nums/num\xff",
         "logos/club_99999999999999",

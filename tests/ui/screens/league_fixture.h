@@ -1,0 +1,195 @@
+#pragma once
+// The game's own menu scene, headless on a 1280x720 stage at 0.02 s a frame, over a league
+// season of the reference data started in a scratch data folder and played through the
+// end-of-match step. Input is scripted; the stadium scene only counts its loads.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "competition/competition_setup.h"
+#include "competition/game_data.h"
+#include "competition/league.h"
+#include "competition/match_end.h"
+#include "content/textures/register.h"
+#include "context/game_context.h"
+#include "core/data_file.h"
+#include "data/data_manager.h"
+#include "data/squads.h"
+#include "engine/app_loop.h"
+#include "engine/gui/label.h"
+#include "engine/scene.h"
+#include "engine/scripted_input.h"
+#include "match/geom_random.h"
+#include "math/cosmetic_random.h"
+#include "support/gui_tap.h"
+#include "support/scratch_dir.h"
+#include "ui/framework/game_gui.h"
+#include "ui/framework/grid_controller.h"
+#include "ui/framework/gui_node.h"
+#include "ui/framework/menu.h"
+#include "ui/framework/nav_bar.h"
+#include "ui/screens/menu_lig.h"
+#include "ui/screens/menu_puan_durumu.h"
+#include "ui/screens/menu_scene.h"
+#include "ui/screens/menu_sezon_sonu.h"
+
+namespace league_test {
+
+using engine::gui::Control;
+
+// Screens of other folders, by name only: the hub tells where it was entered from by names.
+inline constexpr const char* kStandIns[] = {"Menu_Ana", "Menu_Ayarlar", "Menu_TurnuvaBaslat"};
+
+class LeagueScreensTest : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 0.02f;
+
+    LeagueScreensTest() {
+        RegisterTextureGenerators();
+        Geom::Seed(20240611);
+        Cosmetic::Seed(7);
+        League::Initialize(nullptr, nullptr);
+        League::SetValues(Phase::none, 0, false, false);
+        GameContext::Reset();
+        engine::LoopSettings settings;
+        settings.fixedFrameDelta = kDt;
+        loop = std::make_unique<engine::AppLoop>(settings);
+        loop->SetInput(&input);
+        engine::Scenes::Register("stadium", [this](engine::Scene&) { ++stadiumLoads; });
+        engine::Scenes::Register("league screens", [this](engine::Scene& scene) {
+            BuildMenuScene(scene);
+            for (const char* name : kStandIns) {
+                standIns.push_back(
+                    AddScreen<BaseGUIMenu>(scene, game_gui::stage(), "ui/menu_lig", name));
+            }
+        });
+    }
+    ~LeagueScreensTest() override {
+        loop.reset();
+        // The builders must not outlive what they hold.
+        engine::Scenes::Register("stadium", [](engine::Scene&) {});
+        engine::Scenes::Register("league screens", [](engine::Scene&) {});
+        League::Initialize(nullptr, nullptr);
+        GameContext::Reset();
+    }
+
+    // The menu scene after its first frame, once the running career is set up.
+    void LoadMenu() {
+        engine::Scenes::Load("league screens");
+        loop->RunFrame();
+    }
+
+    // A full season of the Liga (20 teams, 38 weeks) for one of its clubs, saved.
+    void StartLeague(int teamIndex = 0) {
+        DataOrgPtr org = DataManager::CreateOrg("SL");
+        ASSERT_NE(org, nullptr);
+        std::vector<DataTeamPtr> teams = NewOrg::StartNewOrg(*org);
+        ASSERT_TRUE(LeagueStart::DoStart(org, teams[size_t(teamIndex)], teams, 2).ok());
+    }
+
+    // Weeks through the end-of-match step, the user drawing 1-1 each time.
+    void PlayWeeks(int weeks) {
+        for (int i = 0; i < weeks; ++i) {
+            DataMatchPtr match = NextMatch::Prepare(MatchMode::league);
+            ASSERT_NE(match, nullptr);
+            MatchOutcome outcome;
+            outcome.homeGoals = outcome.awayGoals = 1;
+            outcome.userIsHome = match->t1_id == User.team->id;
+            ASSERT_TRUE(MatchEnd::SaveGame(outcome).ok());
+        }
+    }
+
+    // The rest of the season simulated week by week, ranked and saved.
+    void FinishSeason() {
+        GroupManagerPtr group = League::group();
+        while (!group->isCompleted()) {
+            League::PlayGroupsWeekMatches(Phase::none, group->nextWeek(), false, true);
+            League::IncGroupsWeek(Phase::none);
+        }
+        group->UpdateStats();
+        ASSERT_TRUE(GameData::Save().ok());
+    }
+
+    // The club at that place of the table becomes the user's.
+    void MakeUserPlace(int position) {
+        GroupManagerPtr group = League::group();
+        group->UpdateStats();
+        User.SetupTeam(group->stats[size_t(position - 1)]->team, nullptr);
+    }
+
+    // From now on nothing can be written: the data folder lies under a regular file.
+    void BlockSaves() {
+        const std::string blocker = dir / "blocker";
+        std::ofstream(blocker) << "not a directory";
+        DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
+    }
+
+    void RunFor(float seconds) {
+        for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
+    }
+
+    // A press and release on the control's centre, then one more frame.
+    void Tap(const Control* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->visibleInHierarchy());
+        test_support::QueueTap(input, game_gui::stage(), *control);
+        RunFor(3 * kDt);
+    }
+
+    // Through the frame, with its fade.
+    void ShowScreen(BaseGUIMenu* screen) {
+        ASSERT_NE(screen, nullptr);
+        Menu::Show(screen, 0);
+        RunFor(1);
+    }
+    // The hub of a finished season, come back to from the season end it showed first.
+    void ShowFinishedHub() {
+        ShowScreen(Menu_Lig::current);
+        // The hub opens and sends the player on, through a second fade.
+        RunFor(1);
+        ASSERT_TRUE(Menu_SezonSonu::current->isVisible());
+        Tap(NavBar::current->btn_next);
+        RunFor(1);
+        ASSERT_TRUE(Menu_Lig::current->isVisible());
+    }
+
+    Menu_PuanDurumu& standings() const { return *Menu_PuanDurumu::current; }
+
+    static std::string TextOf(const Control* control) {
+        const auto* label = dynamic_cast<const engine::gui::Label*>(control);
+        return label ? label->text() : std::string();
+    }
+    static std::string FrameTitle() { return TextOf(Menu::current->lbl_title); }
+    static std::string NavTitle() { return TextOf(NavBar::current->title_text); }
+    static std::string NextCaption() {
+        return TextOf(NavBar::current->btn_next->FindChild("text"));
+    }
+
+    static std::vector<std::string> Column(const GridController* grid, const char* key) {
+        std::vector<std::string> values;
+        for (const auto& row : grid->rows()) values.push_back(row->value(key));
+        return values;
+    }
+    static std::vector<int> Numbers(const GridController* grid, const char* key) {
+        std::vector<int> values;
+        for (const auto& row : grid->rows()) values.push_back(row->intValue(key));
+        return values;
+    }
+    static std::vector<int> Range(int first, int last) {
+        std::vector<int> values;
+        for (int i = first; i <= last; ++i) values.push_back(i);
+        return values;
+    }
+
+    ScratchDataDir dir;
+    engine::ScriptedInput input{{1280, 720}};
+    std::unique_ptr<engine::AppLoop> loop;
+    std::vector<BaseGUIMenu*> standIns;
+    int stadiumLoads = 0;
+};
+
+}  // namespace league_test
