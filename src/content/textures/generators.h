@@ -49,5 +49,8 @@ std::optional<engine::Image> GenerateHudArt(std::string_view name);
 std::vector<std::string> HudArtPaths();
 // The title screen's backdrop pieces, "gui/title_..."; sizes in gui_art_title.cpp.
 std::optional<engine::Image> GenerateTitleArt(std::string_view name);
+// The settings screen's game level pictures, "gui/level_easy" and "gui/level_hard"; sizes in
+// gui_art_levels.cpp.
+std::optional<engine::Image> GenerateLevelArt(std::string_view name);
 
 }  // namespace Textures
