@@ -11,6 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/screens/squad_and_settings_screens.h"
 #include "ui/screens/start_menu.h"
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -31,6 +32,7 @@ void BuildMenuScene(engine::Scene& scene) {
     }
     AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
     AddScreen<StartMenu>(scene, stage, "ui/start_menu", "StartMenu");
+    AddSquadAndSettingsScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     game_gui::AddOverlays(scene);
 }
