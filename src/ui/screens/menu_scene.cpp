@@ -13,6 +13,7 @@
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/league_screens.h"
 #include "ui/screens/setup_screens.h"
+#include "ui/screens/squad_and_settings_screens.h"
 #include "ui/screens/start_menu.h"
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -34,6 +35,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
     AddScreen<StartMenu>(scene, stage, "ui/start_menu", "StartMenu");
     AddSetupScreens(scene, stage);
+    AddSquadAndSettingsScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     AddLeagueScreens(scene, stage);
     game_gui::AddOverlays(scene);
