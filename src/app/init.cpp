@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "engine/app_loop.h"
 #include "engine/scene.h"
+#include "services/ads.h"
 #include "ui/framework/loading.h"
 
 bool Init::splashFinished = true;
@@ -10,6 +11,7 @@ bool Init::splashFinished = true;
 void Init::Start() {
     App::Initialize();
     engine::AppLoop::SetTargetFrameRate(60);
+    Ads::SetupZones({AdsZone::video, AdsZone::rewardedVideo});
 }
 
 void Init::Update() {

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up scene's one component: fixes the run settings, then hands over to the menu
-// scene behind the loading overlay, once.
+// The start-up scene's one component: fixes the run settings and the advert rotation, then
+// hands over to the menu scene behind the loading overlay, once.
 
 #include "engine/component.h"
 

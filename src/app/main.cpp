@@ -40,6 +40,7 @@
 #include "modes/freekick/match_scenes.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/game_gui.h"
+#include "ui/screens/menu_ayarlar.h"
 #include "ui/screens/menu_scene.h"
 
 namespace {
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     if (Status loaded = Settings::Load(); !loaded.ok()) {
         engine::log::Warning("settings could not be saved: " + loaded.message());
     }
+    Menu_Ayarlar::UpdateQualitySettings();
 
     // A bot on its own plays a friendly of two random clubs.
     if (bot.autoplay && !shotLab && !quickMatch) quickMatch = QuickMatch{};

@@ -20,8 +20,11 @@ std::vector<std::string> Words(const std::string& text) {
     }
 }
 
+// With all the bytes of its UTF-8 sequence: names carry accents ("Íñigo" gives "Í").
 std::string FirstLetter(const std::string& word) {
-    return word.empty() ? "" : word.substr(0, 1);
+    size_t end = word.empty() ? 0 : 1;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+    return word.substr(0, end);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ float Input::wheelDelta() {
 glm::ivec2 Input::windowSize() {
     return _state.windowSize;
 }
+bool Input::GetFocusLost() {
+    return _state.focusLost;
+}
 
 bool Input::BeginFrame(const std::vector<InputEvent>& events) {
     _state.down.fill(false);
@@ -46,6 +49,7 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
     _state.pointerDown = false;
     _state.pointerUp = false;
     _state.wheel = 0;
+    _state.focusLost = false;
     _state.pointerPath.clear();
     bool quit = false;
     for (const InputEvent& e : events) {
@@ -86,6 +90,9 @@ bool Input::BeginFrame(const std::vector<InputEvent>& events) {
                 break;
             case InputEvent::Type::WindowResize:
                 _state.windowSize = e.windowSize;
+                break;
+            case InputEvent::Type::FocusLost:
+                _state.focusLost = true;
                 break;
             case InputEvent::Type::Quit:
                 quit = true;

@@ -33,6 +33,8 @@ struct InputEvent {
         PointerUp,
         Wheel,
         WindowResize,
+        // The window lost the keyboard focus or was minimised.
+        FocusLost,
         Quit
     };
     Type type = Type::PointerMove;
@@ -52,6 +54,7 @@ struct InputEvent {
     static InputEvent WindowResize(glm::ivec2 size) {
         return {Type::WindowResize, Key::Unknown, {}, size};
     }
+    static InputEvent FocusLost() { return {Type::FocusLost}; }
     static InputEvent Quit() { return {Type::Quit}; }
 };
 
@@ -86,6 +89,8 @@ class Input {
     // The wheel's notches this frame, positive away from the user.
     static float wheelDelta();
     static glm::ivec2 windowSize();
+    // The window lost the focus or was minimised this frame: the player has looked away.
+    static bool GetFocusLost();
 
   private:
     friend class AppLoop;
@@ -107,6 +112,7 @@ class Input {
         std::vector<PointerSample> pointerPath;
         float wheel = 0;
         glm::ivec2 windowSize{0};
+        bool focusLost = false;
     };
     static State _state;
 };

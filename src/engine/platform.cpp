@@ -17,4 +17,8 @@ const char* ApplicationIdentifier() {
     return "com.setpiece.game";
 }
 
+const char* ApplicationVersion() {
+    return SETPIECE_VERSION;
+}
+
 }  // namespace engine::platform

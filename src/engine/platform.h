@@ -9,5 +9,7 @@ namespace engine::platform {
 std::string UserDataDirectory(const char* appName);
 // The application identifier, as a phone reports its package name.
 const char* ApplicationIdentifier();
+// The version the application was built as ("0.1.0").
+const char* ApplicationVersion();
 
 }  // namespace engine::platform

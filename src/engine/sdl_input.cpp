@@ -73,7 +73,14 @@ void SdlInput::Poll(int64_t, double, std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     out.push_back(InputEvent::WindowResize({e.window.data1, e.window.data2}));
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                           e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    out.push_back(InputEvent::FocusLost());
                 }
+                break;
+            // A phone sends its game to the background.
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.push_back(InputEvent::FocusLost());
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _window.ToggleFullscreen();

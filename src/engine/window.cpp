@@ -63,6 +63,9 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
             continue;
         }
         SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+        // Play has long stretches without input (the computer's turns, a keeper's dive): the
+        // screen must not dim or lock meanwhile, whatever the environment's hint says.
+        SDL_DisableScreenSaver();
         gl::ContextCreated(kind.isGles);
         gl::PinDriverForLeakCheck();
         log::Info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +

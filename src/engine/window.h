@@ -2,6 +2,7 @@
 // The one desktop window: SDL2 with an OpenGL 3.3 core context (GLES 3.0 where core is
 // missing), functions resolved through libepoxy. Offscreen, the same through SDL's offscreen
 // video driver (EGL, llvmpipe without a GPU), with nothing shown. Not used in headless runs.
+// While a window is open the screen never dims or locks.
 
 #include <memory>
 #include <string>

@@ -99,7 +99,8 @@ TEST(Player, NamesFromWords) {
         {"Ali Kaya", "A. Kaya", "Kaya"},
         {"Juan Carlos Perez", "J. Carlos Perez", "Perez"},
         {"Jose Maria da Silva", "J. Maria da", "Silva"},
-        {"Ali  Kaya", "A.  Kaya", "Kaya"},  // a double space makes an empty word
+        {"Ali  Kaya", "A.  Kaya", "Kaya"},     // a double space makes an empty word
+        {"Íñigo Calvo", "Í. Calvo", "Calvo"},  // an accented initial keeps all its bytes
     };
     for (const auto& [name, shortName, surname] : cases) {
         PlayerPtr p = NamedPlayer(name);

@@ -24,6 +24,7 @@
 #include "match/player_controller.h"
 #include "stadium/audience_controller.h"
 #include "stadium/crowd.h"
+#include "stadium/crowd_batch.h"
 #include "stadium/crowd_figure.h"
 #include "stadium/live_objects.h"
 #include "stadium/stadium_data.h"
@@ -265,14 +266,25 @@ TEST_F(StadiumTest, TheCrowdCheersWithItsClipsUnlessTheGraphicsAreLow) {
         };
         const std::vector<int> first = playing();
         ASSERT_GT(first.size(), 100u);
+        const CrowdBatch* batch = CrowdBatch::Find(*engine::Scenes::Get(kStadiumSceneName));
+        ASSERT_NE(batch, nullptr);
+        // The crowd's draws: the spectators who never cheer, the police, and the cheering ones
+        // unless the graphics are low.
+        const std::vector<engine::Object*> spectators = Crowd::spectators();
+        const auto still = std::count_if(
+            spectators.begin(), spectators.end(),
+            [](engine::Object* s) { return s->GetComponent<engine::Animation>() == nullptr; });
+        const int drawnAlways = int(still) + int(data->police.size());
         if (level == GraphicLevel::low) {
             EXPECT_EQ(std::count(first.begin(), first.end(), 0), std::ptrdiff_t(first.size()))
                 << "hidden, and none cheers";
+            EXPECT_EQ(batch->figureCount(), drawnAlways) << "no cheering one is drawn";
             for (const StadiumPolice& police : data->police)
                 EXPECT_NE(engine::Scenes::Find(police.name), nullptr);
             continue;
         }
         EXPECT_EQ(std::count(first.begin(), first.end(), 0), 0) << "every one cheers";
+        EXPECT_EQ(batch->figureCount(), drawnAlways + int(first.size())) << "and is drawn";
         EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), size_t(clipCount))
             << "each clip is somebody's";
         // Each picks a new clip within 6 s; most of them pick another one.

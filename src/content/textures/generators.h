@@ -52,5 +52,8 @@ std::optional<engine::Image> GenerateTitleArt(std::string_view name);
 // The season end's trophies "gui/cup_0" to "gui/cup_5" and "gui/glare"; sizes in
 // gui_art_trophies.cpp.
 std::optional<engine::Image> GenerateTrophyArt(std::string_view name);
+// The settings screen's game level pictures, "gui/level_easy" and "gui/level_hard"; sizes in
+// gui_art_levels.cpp.
+std::optional<engine::Image> GenerateLevelArt(std::string_view name);
 
 }  // namespace Textures

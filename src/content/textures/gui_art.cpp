@@ -320,6 +320,7 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
     }
     if (name.starts_with("title_")) return GenerateTitleArt(name);
     if (name.starts_with("cup_") || name == "glare") return GenerateTrophyArt(name);
+    if (name.starts_with("level_")) return GenerateLevelArt(name);
     auto painter = IconPainters().find(name);
     if (painter == IconPainters().end()) return GenerateHudArt(name);
     Canvas canvas(kIcon, kIcon);

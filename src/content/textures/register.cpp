@@ -106,6 +106,7 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
     for (const char* side : {"gui/stars_left_", "gui/stars_right_"}) {
         for (std::string& row : Numbered(side, 0, 5)) paths["gui"].push_back(std::move(row));
     }
+    for (const char* level : {"gui/level_easy", "gui/level_hard"}) paths["gui"].push_back(level);
     for (std::string& path : Textures::HudArtPaths()) paths["gui"].push_back(std::move(path));
     return paths;
 }

@@ -64,6 +64,9 @@ class Control : public std::enable_shared_from_this<Control> {
     bool centerVertical = false;
     // A value the owner keeps with the control (a row index, a record).
     std::any data;
+    // A press on the control picks something up: it never turns into a drag of a scroll view
+    // around it, and until the release the control hears the pointer's moves wherever they go.
+    bool capturesPointer = false;
 
     PointerSignal onClick;
     PointerSignal onPointerDown;

@@ -162,10 +162,15 @@ void Stage::Update(const PointerInput& pointer, float deltaTime) {
         if (hitEnabled) hit->PointerEnter(EventFor(*hit, point));
     }
     if (hitEnabled && point != _lastPosition) hit->PointerMove(EventFor(*hit, point));
+    if (const std::shared_ptr<Control> pressed = _pressed.lock();
+        pressed && pressed != hit && pressed->capturesPointer && point != _lastPosition &&
+        pressed->enabledInHierarchy()) {
+        pressed->PointerMove(EventFor(*pressed, point));
+    }
 
     if (pointer.down) {
         _pressed = hitEnabled ? hit : nullptr;
-        _scroll = ScrollViewOf(hit.get());
+        _scroll = hit && hit->capturesPointer ? nullptr : ScrollViewOf(hit.get());
         _downPosition = point;
         _dragging = false;
         if (hitEnabled) hit->PointerDown(EventFor(*hit, point));

@@ -61,7 +61,8 @@ class Stage {
 
     // Ticks the controls, lays them out and routes the pointer: enter, move, down, then up and
     // click (when the press began on the same control). A press that drags past a few pixels
-    // inside a scroll view scrolls it instead and clicks nothing.
+    // inside a scroll view scrolls it instead and clicks nothing, unless the pressed control
+    // captures the pointer.
     void Update(const PointerInput& pointer, float deltaTime);
     // With engine::Input's window size and pointer.
     void Update(float deltaTime);

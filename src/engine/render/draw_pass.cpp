@@ -84,7 +84,7 @@ void DrawPass::Draw(const DrawItem& item) {
         if (material.renderTexture && material.renderTexture->colorTexture() != 0) {
             texture = material.renderTexture->colorTexture();
         } else {
-            texture = _textures.Get(material.mainTexture);
+            texture = _textures.GetForScene(material.mainTexture);
         }
     }
     if (texture != _texture) {

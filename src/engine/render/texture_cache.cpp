@@ -2,11 +2,23 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.h"
+#include "engine/render/texture_quality.h"
 
 namespace engine {
 
 GLuint TextureCache::Get(const TextureRef& texture) {
+    return Get(texture, 0);
+}
+
+GLuint TextureCache::GetForScene(const TextureRef& texture) {
+    return Get(texture, TextureQuality::limit());
+}
+
+GLuint TextureCache::Get(const TextureRef& texture, int baseLevel) {
     if (!texture) return White();
     std::unique_ptr<Entry>& entry = _entries[texture.get()];
     // A new texture may sit where a freed one was.
@@ -15,8 +27,15 @@ GLuint TextureCache::Get(const TextureRef& texture) {
         entry->source = texture;
     }
     if (entry->failed) return White();
-    if (entry->handle.live() || Upload(*texture, *entry)) return entry->handle.id();
-    return White();
+    if (!entry->handle.live() && !Upload(*texture, *entry)) return White();
+    // Beyond the last level the texture would be incomplete and draw black.
+    baseLevel = std::min(baseLevel, entry->lastLevel);
+    if (baseLevel != entry->baseLevel) {
+        glBindTexture(GL_TEXTURE_2D, entry->handle.id());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
+        entry->baseLevel = baseLevel;
+    }
+    return entry->handle.id();
 }
 
 GLuint TextureCache::White() {
@@ -47,6 +66,8 @@ bool TextureCache::Upload(const Texture& texture, Entry& entry) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+    entry.lastLevel = int(std::log2(float(std::max(image.width, image.height))));
+    entry.baseLevel = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

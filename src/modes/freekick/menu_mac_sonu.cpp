@@ -12,6 +12,7 @@
 #include "match/game.h"
 #include "modes/freekick/match_sheet.h"
 #include "modes/freekick/menu_oyun.h"
+#include "services/ads.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/grid_controller.h"
@@ -163,7 +164,8 @@ void Menu_MacSonu::Next_Click() {
         ShowSaveFailed(_saveError);
         return;
     }
-    engine::Scenes::Load("menu");
+    // The break after a match is the advert's; the game goes on however the advert ended.
+    Ads::ShowNextVideo([](AdsResult) { engine::Scenes::Load("menu"); });
 }
 
 void Menu_MacSonu::Again_Click() {

@@ -1,8 +1,8 @@
 #pragma once
 // The end-of-match screen: the match's XP lines, both sides' player grids, and next (records
-// the match, then back to the menus) or replay (the same match again, nothing saved). A save
-// that fails is told in a dialog; the match stays recorded in memory, and the screen offers
-// to try again or to go on (it is then written with the next save).
+// the match, shows the next advert, then back to the menus) or replay (the same match again,
+// nothing saved). A save that fails is told in a dialog; the match stays recorded in memory,
+// and the screen offers to try again or to go on (it is then written with the next save).
 
 #include <string>
 

@@ -434,8 +434,10 @@ void Menu_Oyun::SetTimerLook(bool lowTime) {
 }
 
 void Menu_Oyun::Update() {
-    // The back key pauses whenever the pause button could be pressed.
-    if (btn_pause && btn_pause->visible && BackPressed()) {
+    // The back key pauses whenever the pause button could be pressed, and so does looking away:
+    // a window that lost the focus or went to the background.
+    if (btn_pause && btn_pause->visible &&
+        (BackPressed() || (isVisible() && engine::Input::GetFocusLost()))) {
         Pause_Click();
         return;
     }

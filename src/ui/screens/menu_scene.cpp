@@ -14,6 +14,7 @@
 #include "ui/screens/league_screens.h"
 #include "ui/screens/menu_ana.h"
 #include "ui/screens/setup_screens.h"
+#include "ui/screens/squad_and_settings_screens.h"
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::gui::Stage& stage = game_gui::stage();
@@ -34,6 +35,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddScreen<NavBar>(scene, stage, "ui/nav_bar", "NavBar");
     AddHomeScreen(scene, stage);
     AddSetupScreens(scene, stage);
+    AddSquadAndSettingsScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     AddLeagueScreens(scene, stage);
     game_gui::AddOverlays(scene);

@@ -147,6 +147,27 @@ TEST_F(ScrollEventTest, DraggingScrollsInsteadOfClicking) {
     EXPECT_EQ(scroll->scrollOffset(), glm::vec2(0));
 }
 
+TEST_F(ScrollEventTest, ACapturingPressDragsAcrossOtherControlsInsteadOfScrolling) {
+    // Beside the scroll view, a control that notes what passes over it while the row is held.
+    auto* target = window->Add<Group>("target");
+    target->location = {300, 0};
+    target->size = {100, 100};
+    Watch(*target, journal);
+    row->capturesPointer = true;
+    Press({100, 40});
+    Move({100, 10});
+    Move({350, 40});
+    Move({360, 40});
+    Release({360, 40});
+    EXPECT_EQ(scroll->scrollOffset(), glm::vec2(0)) << "the press is the row's own drag";
+    EXPECT_EQ(journal, (Journal{"row enter", "row move", "row down", "row move", "target enter",
+                                "target move", "row move", "target move", "row move", "row up"}))
+        << "the row hears every move and its release; what it passes over is entered";
+    journal.clear();
+    Move({370, 40});
+    EXPECT_EQ(journal, Journal{"target move"}) << "released, the row hears no more";
+}
+
 TEST_F(ScrollEventTest, AFlingCarriesOnAndStopsAtTheEdge) {
     scroll->inertia = true;
     Press({100, 90});

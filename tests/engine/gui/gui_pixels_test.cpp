@@ -9,11 +9,13 @@
 #include "engine/gui/stage_updater.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture_quality.h"
 #include "engine/scripted_input.h"
 
 namespace engine::gui::test {
 namespace {
 
+using engine::test::AddBox;
 using engine::test::AddCamera;
 using engine::test::Bytes;
 using engine::test::kClear;
@@ -125,6 +127,42 @@ TEST_F(GuiPixelTest, ScrollViewsClipTheirRowsOnScreen) {
     const engine::Image shot = Frame();
     EXPECT_TRUE(Near(Pixel(shot, 90, 50), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(Pixel(shot, 90, 110), Bytes(kClear))) << "cut at the viewport's bottom";
+}
+
+TEST_F(GuiPixelTest, TheQualityLimitDrawsTheSceneOneMipStepDownAndTheGuiInFull) {
+    struct KeepFullQuality {
+        ~KeepFullQuality() { TextureQuality::SetLimit(0); }
+    } keep;
+    // Rows top to bottom: red, green / blue, white. One step down is their grey mean.
+    auto texture = std::make_shared<Texture>();
+    texture->path = "test/quadrants";
+    texture->image = {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    Scenes::Register("gui test", [this, texture](Scene& scene) {
+        AddCamera(scene);
+        scene.CreateObject("gui")->AddComponent<StageUpdater>(stage);
+        AddBox(scene, {0, 0, 2}, glm::vec4(1), {1, 1, 0.1f})->materials[0]->mainTexture = texture;
+    });
+    Scenes::Load("gui test");
+    Image* panel = AddPanel({10, 10}, {60, 60}, glm::vec4(1));
+    panel->image.texture = texture;
+    const glm::ivec2 scene[4] = {{140, 70}, {180, 70}, {140, 110}, {180, 110}};
+    const glm::ivec2 gui[4] = {{25, 25}, {55, 25}, {25, 55}, {55, 55}};
+    const glm::ivec4 quadrants[4] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+
+    TextureQuality::SetLimit(1);
+    engine::Image shot = Frame();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Near(Pixel(shot, scene[i].x, scene[i].y), {128, 128, 128, 255}, 8)) << i;
+        EXPECT_TRUE(Near(Pixel(shot, gui[i].x, gui[i].y), quadrants[i], 40)) << "GUI " << i;
+    }
+    // The texture is on the GPU already: back to full resolution without a new upload.
+    TextureQuality::SetLimit(0);
+    shot = Frame();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Near(Pixel(shot, scene[i].x, scene[i].y), quadrants[i], 40)) << i;
+        EXPECT_TRUE(Near(Pixel(shot, gui[i].x, gui[i].y), quadrants[i], 40)) << "GUI " << i;
+    }
 }
 
 TEST_F(GuiPixelTest, APointerTapReachesAButtonThroughTheLoop) {

@@ -17,6 +17,7 @@
 #include "hud_fixture.h"
 #include "match/gk_controller.h"
 #include "match/player_controller.h"
+#include "services/ads.h"
 #include "support/scratch_dir.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/grid_controller.h"
@@ -253,6 +254,38 @@ TEST_F(LeagueMatchEnd, NextRecordsTheMatchOnceSavesItAndLoadsTheMenu) {
     int played = 0;
     for (const DataMatchPtr& m : saved->matches) played += m->durum;
     EXPECT_GT(played, 1) << "the rest of the week is simulated with it";
+}
+
+// Every advert is ready; each one runs until the test ends it.
+class HeldAdverts : public AdsService {
+  public:
+    std::vector<std::string> shown;
+    AdsCallback running;
+
+    bool IsReady(AdsZone) override { return true; }
+    void Show(AdsZone zone, AdsCallback done) override {
+        shown.push_back(Ads::ZoneName(zone));
+        running = std::move(done);
+    }
+};
+
+TEST_F(LeagueMatchEnd, NextSavesThenShowsTheNextAdvertAndLoadsTheMenuHoweverItEnds) {
+    HeldAdverts adverts;
+    Ads::Use(&adverts);
+    Ads::SetupZones({AdsZone::video, AdsZone::rewardedVideo});
+    PlayWin();
+    ShowScreen();
+    Tap(Button("btn_next"));
+    EXPECT_EQ(adverts.shown, std::vector<std::string>{"video"});
+    EXPECT_NE(DataFile::LoadClass<GameData>(FileName()), nullptr) << "saved before the advert";
+    RunFor(1);
+    EXPECT_EQ(menuLoads, 0) << "the advert is still running";
+    ASSERT_TRUE(adverts.running);
+    adverts.running(AdsResult::skipped);
+    RunFor(0.1f);
+    EXPECT_EQ(menuLoads, 1);
+    Ads::Use(nullptr);
+    Ads::SetupZones({});
 }
 
 TEST_F(LeagueMatchEnd, AFailedSaveKeepsTheMatchRecordedOnceUntilTheRetryWritesIt) {

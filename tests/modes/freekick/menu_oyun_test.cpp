@@ -450,6 +450,29 @@ TEST_F(HudTest, EscapePausesDuringPlayAndContinuesOnThePauseScreen) {
     }
 }
 
+TEST_F(HudTest, LosingTheFocusPausesAMatchInPlayAndOnlyThen) {
+    auto loseFocus = [this] {
+        input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::FocusLost());
+        RunFor(3 * kDt);
+    };
+    ASSERT_NE(Menu_Paused::current, nullptr);
+    loseFocus();
+    EXPECT_FALSE(Menu_Paused::current->isVisible()) << "the intro has no pause";
+
+    StartMatch(GameMode::penalty);
+    loseFocus();
+    EXPECT_TRUE(Menu_Paused::current->isVisible());
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_TRUE(Game::isPause());
+    const float paused = engine::Time::time();
+    loseFocus();
+    EXPECT_TRUE(Menu_Paused::current->isVisible()) << "looking away again does not continue";
+    EXPECT_EQ(engine::Time::time(), paused) << "the match stands still";
+    Tap(Menu_Paused::current->btn_continue);
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_FALSE(Game::isPause());
+}
+
 TEST_F(HudTest, ExitLeavesForTheMenuScene) {
     static bool menuBuilt = false;
     engine::Scenes::Register("menu", [](engine::Scene&) { menuBuilt = true; });

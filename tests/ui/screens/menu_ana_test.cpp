@@ -210,6 +210,7 @@ class HomeScreen : public ::testing::Test {
         ASSERT_TRUE(DataFile::SaveString("game_5", "not a save").ok());
         SaveChallenge(3, 120);
         // Only the files are left: nothing runs, as when the game starts.
+        GameContext::Reset();
         League::Initialize(nullptr, nullptr);
         User.SetupTeam(nullptr, nullptr);
         FMGameData::current.reset();
@@ -394,7 +395,11 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameContext::Reset();
-        if (c.firstTeam) {
+        if (c.mode == MatchMode::league) {
+            // The week's results need the week played.
+            StartLeague("SL", 0);
+            PlayLeagueMatches(1);
+        } else if (c.firstTeam) {
             Game::match = std::make_shared<DataMatch>();
             Game::match->team1 = DataManager::CreateTeam(c.firstTeam);
         }
