@@ -12,10 +12,7 @@ using engine::gui::PointerEvent;
 
 void Dialog::OnAwake() {
     _current = this;
-    Close();
-}
-
-void Dialog::OnStart() {
+    // Here rather than at start: the scene's first screen may open the dialog from its own.
     _panel = GetControl("panel");
     _close = GetControl("btn close");
     _choice = GetControl("btn choice");
@@ -25,6 +22,10 @@ void Dialog::OnStart() {
             _closeCaption = button->label()->text();
         }
     }
+    Close();
+}
+
+void Dialog::OnStart() {
     AddClick(_close, [this](const PointerEvent&) { CloseAnimated(false); });
     AddClick(_choice, [this](const PointerEvent&) { CloseAnimated(true); });
     // Taps beside the panel land on the window and end there.

@@ -10,12 +10,13 @@ using engine::gui::Control;
 
 void Loading::OnAwake() {
     _current = this;
+    // Here rather than at start: the scene's first screen may show the overlay from its own.
+    _label = GetControl("label");
+    _loading = GetControl("img_loading");
     Close();
 }
 
 void Loading::OnStart() {
-    _label = GetControl("label");
-    _loading = GetControl("img_loading");
     // Taps on the overlay end there.
     AddClick(control(), [](const engine::gui::PointerEvent&) {});
 }

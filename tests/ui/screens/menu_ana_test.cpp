@@ -37,6 +37,7 @@
 #include "ui/framework/game_gui.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/gui_node.h"
+#include "ui/framework/loading.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_item.h"
 #include "ui/framework/quit_prompt.h"
@@ -525,6 +526,9 @@ TEST_F(HomeScreen, TheChallengeStartsFromItsTabOnceItsSceneIsPartOfTheGame) {
 TEST_F(HomeScreen, AQuickMatchFromTheCommandLineGoesStraightToTheMatchStartScreen) {
     pendingQuickMatch = QuickMatch{0, 0, false};
     LoadMenu();
+    // The overlay, up from the scene's first moment, says what it does.
+    ASSERT_TRUE(Loading::isOpen());
+    EXPECT_EQ(TextOf(game_gui::stage().FindWindow("loading")->Find("text")), "Loading...");
     RunFor(2);
     EXPECT_EQ(Active(), "Menu_MacBaslat");
     EXPECT_FALSE(pendingQuickMatch.has_value());
