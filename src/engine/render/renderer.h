@@ -40,6 +40,8 @@ class Renderer : public RenderHook {
     // The last frame's screen, top row first.
     Image ReadScreen() const { return _screen.ReadPixels(); }
     const FrameProfile& profile() const { return _profile; }
+    // Frames drawn so far: the number the next one has in a screenshot plan.
+    int64_t framesDrawn() const { return _framesDrawn; }
 
     // Overlays draw over the cameras in the order added; the renderer does not own them.
     void AddOverlay(Overlay* overlay);
