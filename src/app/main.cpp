@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/content_check.h"
@@ -13,6 +15,8 @@
 #include "app/match_bot.h"
 #include "app/player_preview.h"
 #include "app/render_demo.h"
+#include "app/script.h"
+#include "app/script_runner.h"
 #include "app/stadium_preview.h"
 #include "app/ui_demo.h"
 #include "content/sounds/register.h"
@@ -84,6 +88,24 @@ std::optional<std::string> UnplayableQuickMatch(const QuickMatch& match) {
     if (teams[0] && teams[1] && teams[0]->tur != teams[1]->tur)
         return "a club cannot play a national team";
     return std::nullopt;
+}
+
+// The script's commands, or the process exit status when it cannot run: 2 for a file that
+// cannot be read, 1 for a bad line (said as "script FILE:LINE: ...").
+std::variant<std::vector<ScriptCommand>, int> ReadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        std::fprintf(stderr, "setpiece: --script: %s cannot be read\n", path.c_str());
+        return 2;
+    }
+    Script script = Script::Parse(text);
+    if (script.error) {
+        std::fprintf(stderr, "script %s:%d: %s\n", path.c_str(), script.error->line,
+                     script.error->message.c_str());
+        return 1;
+    }
+    return std::move(script.commands);
 }
 
 }  // namespace
@@ -162,6 +184,11 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--result-json", "PATH",
                           "write the match's result there (with --autoplay)",
                           engine::option::Text(bot.resultPath));
+    std::string scriptPath;
+    commandLine.AddOption("--script", "FILE",
+                          "run the file's commands through the input: wait, tap, drag, key, "
+                          "play, expect-save, expect-text, screenshot, sleep, quit",
+                          engine::option::Text(scriptPath));
     commandLine.AddFlag("--shot-lab", "straight into a match of the --mode, for looking at shots",
                         [&shotLab] { shotLab = true; });
     commandLine.AddOption("--shot", "\"x,y;x,y;...@ms\"",
@@ -222,6 +249,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     bot.defence = defence.value_or(bot.defence);
+    std::vector<ScriptCommand> script;
+    if (!scriptPath.empty()) {
+        if (bot.autoplay) {
+            std::fprintf(stderr,
+                         "setpiece: --script plays its matches with play, not --autoplay\n");
+            return 2;
+        }
+        if (!options.screenshotPath.empty()) {
+            std::fprintf(stderr,
+                         "setpiece: --script takes its pictures with screenshot, not "
+                         "--screenshot\n");
+            return 2;
+        }
+        auto read = ReadScript(scriptPath);
+        if (const int* status = std::get_if<int>(&read)) return *status;
+        script = std::move(std::get<std::vector<ScriptCommand>>(read));
+    }
     bot.seed = seed;
 
     if (auto error = engine::ScreenshotOptionsError(options)) {
@@ -265,9 +309,16 @@ int main(int argc, char** argv) {
     // Offscreen runs make pictures for tests and reviews; they need no sound device.
     engine::audio::Open(options.headless || options.offscreen);
 
-    // The bot passes the window's events on; headless it is the only input.
+    // The bot passes the window's events on; headless it is the only input. A script passes the
+    // bot's on.
     MatchBot matchBot(input.get(), options.windowSize, bot);
-    loop.SetInput(&matchBot);
+    std::optional<ScriptRunner> scriptRunner;
+    if (!scriptPath.empty()) {
+        scriptRunner.emplace(scriptPath, std::move(script), matchBot, renderer.get());
+        loop.SetInput(&*scriptRunner);
+    } else {
+        loop.SetInput(&matchBot);
+    }
     if (!window) engine::Camera::SetScreenSize(options.windowSize);
     game_gui::Attach(renderer.get());
 
@@ -309,7 +360,9 @@ int main(int argc, char** argv) {
     }
     engine::Scenes::Load(firstScene.empty() ? "startup" : firstScene);
     loop.Run();
+    if (scriptRunner) scriptRunner->RunEnded();
     engine::audio::Close();
     if (contentFaults > 0) return 1;
-    return exitCode != 0 ? exitCode : matchBot.exitCode();
+    if (exitCode != 0) return exitCode;
+    return scriptRunner ? scriptRunner->exitCode() : matchBot.exitCode();
 }

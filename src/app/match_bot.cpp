@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/control_point.h"
 #include "app/match_result.h"
 #include "context/team.h"
 #include "core/atomic_file.h"
@@ -70,7 +71,21 @@ MatchBot::MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOption
     : _window(window),
       _windowSize(windowSize),
       _options(std::move(options)),
-      _random(_options.seed) {}
+      _random(_options.seed) {
+    if (_options.autoplay) {
+        Play(_options.mode, [this](const std::string& end, const nlohmann::json& result) {
+            Autoplayed(end, result);
+        });
+    }
+}
+
+void MatchBot::Play(GameMode mode, MatchOver done) {
+    _match = {};
+    _match.mode = mode;
+    _done = std::move(done);
+    // A new match's screens may reuse the old ones' addresses.
+    _modeScreenPressed = _settling = nullptr;
+}
 
 void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) {
     if (_window) {
@@ -87,24 +102,29 @@ void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::Inpu
     });
     for (auto it = _queue.begin(); it != due; ++it) out.push_back(it->event);
     _queue.erase(_queue.begin(), due);
-    if (_queue.empty() && unscaledTime >= _busyUntil && !_finished) Act(unscaledTime);
+    if (_queue.empty() && unscaledTime >= _busyUntil) Act(unscaledTime);
 }
 
 void MatchBot::Act(double now) {
-    if (PressMode(now) || !_options.autoplay) return;
+    if (PressMode(now) || !playing()) return;
     if (LeaveEndScreen(now)) return;
     PlayTurn(now);
 }
 
+GameMode MatchBot::ModeToPress() const {
+    return playing() && _match.mode != GameMode::none ? _match.mode : _options.mode;
+}
+
 bool MatchBot::PressMode(double now) {
     const Menu_OyunModu* screen = Menu_OyunModu::current;
-    if (_options.mode == GameMode::none || !screen || !screen->isVisible()) return false;
+    const GameMode mode = ModeToPress();
+    if (mode == GameMode::none || !screen || !screen->isVisible()) return false;
     if (_modeScreenPressed == screen) return false;
     // Pressed once its buttons have come up.
     if (!Settled(screen, now)) return true;
     _modeScreenPressed = screen;
     const char* buttons[] = {"btn_1", "btn_2", "btn_3"};
-    const int index = std::clamp(int(_options.mode) - int(GameMode::penalty), 0, 2);
+    const int index = std::clamp(int(mode) - int(GameMode::penalty), 0, 2);
     Tap(screen->GetControl(buttons[index]), now);
     return true;
 }
@@ -112,7 +132,7 @@ bool MatchBot::PressMode(double now) {
 bool MatchBot::PlayTurn(double now) {
     Game* game = Game::current;
     if (!game || game->isGameEnd || Game::isPause() || !Game::ball()) return false;
-    if (!_matchStart) _matchStart = engine::Time::time();
+    if (!_match.start) _match.start = engine::Time::time();
     if (game->shooter == Shooter::human && game->PointerIsShowing(Pointer::ball)) {
         if (!Settled(game, now)) return false;
         _settling = nullptr;
@@ -126,17 +146,17 @@ bool MatchBot::Defend(double now) {
     // The keeper is handed the computer's shot when it is committed, before the kick.
     const GkController* keeper = GkController::current;
     if (!keeper || !keeper->isReady()) {
-        _shotDefended = false;
+        _match.shotDefended = false;
         return false;
     }
-    if (_shotDefended) return false;
-    _shotDefended = true;
+    if (_match.shotDefended) return false;
+    _match.shotDefended = true;
     // One draw a committed shot from the match's seeded stream, whatever the chance.
     constexpr int kDraws = 1000;
     const bool defends = Geom::Randomize(0, kDraws) < int(std::lround(_options.defence * kDraws));
     const engine::gui::Control* control = defends ? ControlForShot() : nullptr;
     if (!control || !control->visible) return false;
-    ++_sidesPicked;
+    ++_match.sidesPicked;
     Tap(control, now);
     return true;
 }
@@ -154,7 +174,7 @@ const engine::gui::Control* MatchBot::ControlForShot() const {
 
 bool MatchBot::LeaveEndScreen(double now) {
     Menu_MacSonu* end = Menu_MacSonu::current;
-    if (_nextPressed) {
+    if (_match.nextPressed) {
         if (end && end->saveFailed()) {
             Finish("save failed");
         } else if (engine::Scenes::Get(kMenuSceneName)) {
@@ -163,16 +183,16 @@ bool MatchBot::LeaveEndScreen(double now) {
         return true;
     }
     if (!end || !end->isVisible()) return false;
-    if (!_endShown) {
-        _endShown = now;
-        const double start = _matchStart.value_or(0);
-        nlohmann::json result = DescribeFinishedMatch(engine::Time::time() - start);
-        result["defence"] = {{"chance", _options.defence}, {"sidesPicked", _sidesPicked}};
-        _result = result.dump();
+    if (!_match.endShown) {
+        _match.endShown = now;
+        const double start = _match.start.value_or(0);
+        _match.result = DescribeFinishedMatch(engine::Time::time() - start);
+        _match.result["defence"] = {{"chance", _options.defence},
+                                    {"sidesPicked", _match.sidesPicked}};
         return true;
     }
-    if (now - *_endShown < kReadEndScreen) return true;
-    _nextPressed = true;
+    if (now - *_match.endShown < kReadEndScreen) return true;
+    _match.nextPressed = true;
     Tap(end->GetControl("btn_next"), now);
     return true;
 }
@@ -187,11 +207,7 @@ bool MatchBot::Settled(const void* what, double now) {
 
 void MatchBot::Tap(const engine::gui::Control* control, double now) {
     if (!control) return;
-    // A control shown this frame has not been laid out yet when nothing is drawn (headless):
-    // lay out now so the tap lands where a window would show it.
-    game_gui::stage().Layout();
-    const engine::gui::Rect bounds = control->worldBounds();
-    const glm::vec2 at = (bounds.min + bounds.max) * 0.5f * game_gui::stage().pixelScale();
+    const glm::vec2 at = WindowPointOf(game_gui::stage(), *control);
     Queue(now, engine::InputEvent::PointerMove(at));
     Queue(now, engine::InputEvent::PointerDown(at));
     Queue(now + kTapHold, engine::InputEvent::PointerUp(at));
@@ -249,11 +265,16 @@ std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight)
 }
 
 void MatchBot::Finish(const std::string& end) {
-    _finished = true;
+    engine::log::Info("bot: match over (" + end + ")");
+    nlohmann::json result = _match.result.is_object() ? _match.result : nlohmann::json::object();
+    result["end"] = end;
+    MatchOver done = std::move(_done);
+    _done = nullptr;
+    done(end, result);
+}
+
+void MatchBot::Autoplayed(const std::string& end, const nlohmann::json& result) {
     if (!_options.resultPath.empty()) {
-        nlohmann::json result =
-            _result.empty() ? nlohmann::json::object() : nlohmann::json::parse(_result);
-        result["end"] = end;
         const std::string text = result.dump(2) + "\n";
         const Status written = WriteFileAtomically(
             _options.resultPath, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
@@ -263,7 +284,6 @@ void MatchBot::Finish(const std::string& end) {
             _exitCode = 1;
         }
     }
-    engine::log::Info("autoplay: match over (" + end + ")");
     // A script must not take a match that was not recorded for one that was.
     if (end == "save failed") {
         std::fprintf(stderr, "setpiece: the match could not be saved\n");

@@ -1,17 +1,21 @@
 #pragma once
 // Plays the user's side through the real input pipeline: an input source that passes the
 // window's events on and adds its own presses, drags and releases. It presses the asked mode
-// on the mode screen; with autoplay it also swipes a shot (random, or the scripted one) in each
-// of the user's turns, defends in the computer's (by the defence chance it taps the control of
-// the side the committed shot goes to, else it leaves the keeper or wall to themselves), and
-// presses next on the end-of-match screen, then writes the match's result and ends the run.
+// on the mode screen. While it plays a match it also swipes a shot (random, or the scripted one)
+// in each of the user's turns, defends in the computer's (by the defence chance it taps the
+// control of the side the committed shot goes to, else it leaves the keeper or wall to
+// themselves), and presses next on the end-of-match screen. --autoplay plays one match, then
+// writes its result and ends the run; a script's play goes on with the script.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/input.h"
 #include "match/game.h"
@@ -31,6 +35,7 @@ struct ScriptedSwipe {
 };
 
 struct BotOptions {
+    // Plays one match from the start, then ends the run.
     bool autoplay = false;
     // Pressed on the mode screen; none leaves the choice to the player.
     GameMode mode = GameMode::none;
@@ -48,12 +53,22 @@ class MatchBot : public engine::InputSource {
     // window may be null (headless): the bot then reports the given size itself.
     MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOptions options);
 
+    // How a played match ended: "recorded" once the menu scene is back after next, or "save
+    // failed"; with the match's result document.
+    using MatchOver = std::function<void(const std::string& end, const nlohmann::json& result)>;
+
+    // Plays the next match to its end. The mode is pressed on the mode screen (none: the
+    // options' mode, if any).
+    void Play(GameMode mode, MatchOver done);
+    bool playing() const { return static_cast<bool>(_done); }
+
     void Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) override;
 
-    // 0 unless the match's result or its record could not be written.
+    // 0 unless the autoplayed match's result or its record could not be written.
     int exitCode() const { return _exitCode; }
 
   private:
+    void Autoplayed(const std::string& end, const nlohmann::json& result);
     void Act(double now);
     bool PressMode(double now);
     bool PlayTurn(double now);
@@ -68,6 +83,7 @@ class MatchBot : public engine::InputSource {
     void Shoot(double now);
     std::vector<glm::vec2> RandomSwipe(glm::vec2 ball, float screenHeight);
     void Finish(const std::string& end);
+    GameMode ModeToPress() const;
     void Queue(double at, engine::InputEvent event);
 
     struct Timed {
@@ -87,13 +103,19 @@ class MatchBot : public engine::InputSource {
     // What the bot waits on to settle (a screen, a turn), and since when.
     const void* _settling = nullptr;
     double _settlingSince = 0;
-    // The committed shot of the computer's turn has had its defence.
-    bool _shotDefended = false;
-    int _sidesPicked = 0;
-    std::optional<double> _matchStart;
-    std::optional<double> _endShown;
-    std::string _result;  // the result document, taken when the end screen shows
-    bool _nextPressed = false;
-    bool _finished = false;
+
+    // The match being played; each Play starts a fresh one.
+    struct Match {
+        GameMode mode = GameMode::none;
+        // The committed shot of the computer's turn has had its defence.
+        bool shotDefended = false;
+        int sidesPicked = 0;
+        std::optional<double> start;
+        std::optional<double> endShown;
+        nlohmann::json result;  // taken when the end screen shows
+        bool nextPressed = false;
+    };
+    Match _match;
+    MatchOver _done;  // set while playing
     int _exitCode = 0;
 };

@@ -12,6 +12,12 @@
 namespace SavedGames {
 namespace {
 
+bool IsLeague(const DataOrg& org) {
+    return org.takim_tur == TeamType::club && org.num == 1;
+}
+
+}  // namespace
+
 GameDataPtr Read(const std::string& file) {
     GameDataPtr record = DataFile::LoadClass<GameData>(file);
     if (!record) return nullptr;
@@ -27,12 +33,6 @@ GameDataPtr Read(const std::string& file) {
     record->team = DataManager::CreateTeam(record->team_id);
     return record;
 }
-
-bool IsLeague(const DataOrg& org) {
-    return org.takim_tur == TeamType::club && org.num == 1;
-}
-
-}  // namespace
 
 SavedCareers List() {
     FMGameData::Load();

@@ -73,6 +73,9 @@ void SdlInput::Poll(int64_t, double, std::vector<InputEvent>& out) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     out.push_back(InputEvent::WindowResize({e.window.data1, e.window.data2}));
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    _window.MarkDamaged();
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                            e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     out.push_back(InputEvent::FocusLost());

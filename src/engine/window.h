@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,10 @@ class Window {
     glm::ivec2 size() const;
     glm::ivec2 drawableSize() const;
     bool isGles() const { return _isGles; }
+    // The system lost the window's picture (uncovered, restored): the next frame must be drawn
+    // even if nothing in it changed. Taking it clears it.
+    void MarkDamaged() { _damaged = true; }
+    bool TakeDamaged() { return std::exchange(_damaged, false); }
     SDL_Window* handle() const { return _window; }
 
   private:
@@ -43,6 +48,7 @@ class Window {
 
     SDL_Window* _window;
     void* _context;  // SDL_GLContext
+    bool _damaged = false;
     bool _isGles;
 };
 

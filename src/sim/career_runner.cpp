@@ -5,6 +5,7 @@
 #include "competition/game_data.h"
 #include "competition/league.h"
 #include "competition/match_end.h"
+#include "competition/saved_games.h"
 #include "competition/season_end.h"
 #include "competition/tournament.h"
 #include "competition/tournament_start.h"
@@ -19,8 +20,10 @@
 namespace {
 
 // Goals of the user's side and the rival's, chosen by the policy.
-std::pair<int, int> ChooseGoals(ResultPolicy policy) {
-    switch (policy) {
+std::pair<int, int> ChooseGoals(const Results& results) {
+    switch (results.policy) {
+        case ResultPolicy::score:
+            return {results.mine, results.theirs};
         case ResultPolicy::win: {
             int mine = Geom::Randomize(1, 6);
             return {mine, Geom::Randomize(0, mine)};
@@ -58,7 +61,39 @@ MatchOutcome BuildOutcome(int homeGoals, int awayGoals, bool userIsHome) {
     return outcome;
 }
 
+std::optional<int> Goals(std::string_view text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '5') return std::nullopt;
+    return text[0] - '0';
+}
+
+MatchMode ModeOfPhase() {
+    // A league season is the one competition without phases.
+    return League::phase == Phase::none ? MatchMode::league : MatchMode::tournament;
+}
+
+GroupManagerPtr UserGroup() {
+    return User.team ? League::GetGroup(League::phase, User.team->id) : nullptr;
+}
+
 }  // namespace
+
+std::optional<Results> Results::Parse(std::string_view text) {
+    for (auto [name, policy] : {std::pair{"random", ResultPolicy::random},
+                                {"win", ResultPolicy::win},
+                                {"draw", ResultPolicy::draw},
+                                {"lose", ResultPolicy::lose}}) {
+        if (text == name) return Results(policy);
+    }
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::optional<int> mine = Goals(text.substr(0, dash));
+    const std::optional<int> theirs = Goals(text.substr(dash + 1));
+    if (!mine || !theirs) return std::nullopt;
+    Results results(ResultPolicy::score);
+    results.mine = *mine;
+    results.theirs = *theirs;
+    return results;
+}
 
 int CareerRunner::UserPosition() {
     auto group = League::group();
@@ -164,7 +199,7 @@ Status CareerRunner::PlayNextMatch(MatchMode mode) {
     DataMatchPtr match = NextMatch::Prepare(mode);
     if (!match) return Status::Error("the user has no match this week");
     const bool userIsHome = match->t1_id == User.team->id;
-    auto [mine, theirs] = ChooseGoals(_policy);
+    auto [mine, theirs] = ChooseGoals(_results);
     int home = userIsHome ? mine : theirs;
     int away = userIsHome ? theirs : mine;
     // A level knockout match goes to sudden death, which always ends with a winner.
@@ -180,6 +215,40 @@ Status CareerRunner::PlayNextMatch(MatchMode mode) {
     }
     if (onMatch) onMatch(played);
     return Status::Ok();
+}
+
+std::string CareerRunner::OpenSaved(const std::string& file) {
+    // Its matches are counted as the new careers' are.
+    Score::Initialize(GameLevel::hard, GameMode::freeKick);
+    if (!DataFile::Exists(file)) return "there is no saved career " + file;
+    GameDataPtr record = SavedGames::Read(file);
+    if (!record) return "the saved career " + file + " is damaged";
+    if (SavedGames::Open(*record) == SavedGames::Opened::damaged) {
+        return "the saved career " + file + " does not open";
+    }
+    return {};
+}
+
+Status CareerRunner::PlayToWeek(int week) {
+    while (CurrentCareerState() == CareerState::nextMatch && PlayedWeeks() < week) {
+        if (Status s = PlayNextMatch(ModeOfPhase()); !s.ok()) return s;
+        League::UpdateAllGroupsStats();
+    }
+    return Status::Ok();
+}
+
+Status CareerRunner::PlayToEnd() {
+    return ModeOfPhase() == MatchMode::league ? PlayLeagueSeason() : PlayTournament();
+}
+
+int CareerRunner::PlayedWeeks() {
+    GroupManagerPtr group = UserGroup();
+    return group ? group->GetWeek() : 0;
+}
+
+int CareerRunner::WeekCount() {
+    GroupManagerPtr group = UserGroup();
+    return group ? group->weekCount() : 0;
 }
 
 Status CareerRunner::Reload() {

@@ -4,7 +4,9 @@
 // reloaded from its file after every match.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "context/game_context.h"
@@ -12,7 +14,19 @@
 #include "data/data_org.h"
 #include "data/data_team.h"
 
-enum class ResultPolicy { random, win, draw, lose };
+enum class ResultPolicy { random, win, draw, lose, score };
+
+// How the user's matches end: by a policy, or always with the same score.
+struct Results {
+    ResultPolicy policy = ResultPolicy::random;
+    int mine = 0;  // with score: the user's goals, then the rival's
+    int theirs = 0;
+
+    Results(ResultPolicy policy = ResultPolicy::random) : policy(policy) {}
+    // "random", "win", "draw", "lose" or "W-L": the user's goals first, each 0 to 5 (a
+    // match has five shots a side; a level knockout match still goes to sudden death).
+    static std::optional<Results> Parse(std::string_view text);
+};
 
 // One match the user played, as the progress lines report it.
 struct PlayedMatch {
@@ -28,8 +42,8 @@ struct PlayedMatch {
 
 class CareerRunner {
   public:
-    explicit CareerRunner(ResultPolicy policy, bool reloadAfterEachMatch = true)
-        : _policy(policy), _reload(reloadAfterEachMatch) {}
+    explicit CareerRunner(Results results, bool reloadAfterEachMatch = true)
+        : _results(results), _reload(reloadAfterEachMatch) {}
 
     // Called after every played match, once the career has been reloaded.
     std::function<void(const PlayedMatch&)> onMatch;
@@ -45,6 +59,19 @@ class CareerRunner {
     // or a club cup) until the final is complete or the user is out. Play-offs reopened after
     // their final tournament was entered stop there: that goes on in its own file.
     Status PlayTournament();
+
+    // Opens a saved career ("game_" + id, or "game_" + id + "_2") as the saved-games list does;
+    // why it could not ("" when it opened): no such file, or one that is damaged or belongs
+    // under another name.
+    static std::string OpenSaved(const std::string& file);
+    // The user's matches of the current phase until the user's group has played that many
+    // weeks, or has none left.
+    Status PlayToWeek(int week);
+    // Every match left: a league season to its end, a tournament through its phases.
+    Status PlayToEnd();
+    // The weeks the user's group of the current phase has played, and has in all.
+    static int PlayedWeeks();
+    static int WeekCount();
 
     // More than any career plays (a league season and a club cup make 51): a runner that gets
     // here is stuck.
@@ -62,7 +89,7 @@ class CareerRunner {
         if (onEvent) onEvent(event);
     }
 
-    ResultPolicy _policy;
+    Results _results;
     bool _reload;
     int _played = 0;
 };

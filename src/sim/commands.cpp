@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <regex>
 
+#include "competition/career_state.h"
 #include "competition/competition_setup.h"
 #include "competition/fixture.h"
 #include "competition/fm_game_data.h"
@@ -31,11 +33,9 @@ int Failed(const std::string& message) {
     return 1;
 }
 
-ResultPolicy PolicyOf(const std::string& result) {
-    if (result == "win") return ResultPolicy::win;
-    if (result == "draw") return ResultPolicy::draw;
-    if (result == "lose") return ResultPolicy::lose;
-    return ResultPolicy::random;
+// The options were checked when parsed.
+Results ResultsOf(const std::string& result) {
+    return Results::Parse(result).value_or(Results());
 }
 
 // The user's team among the competition's candidates, or an error message.
@@ -60,7 +60,7 @@ DataTeamPtr ChooseTeam(const SimOptions& o, const DataOrg& org, std::string* err
 // Runs a career, printing its progress, and finishes with the competition's summary.
 class Session {
   public:
-    explicit Session(const SimOptions& o) : _o(o), _runner(PolicyOf(o.result)) {
+    explicit Session(const SimOptions& o) : _o(o), _runner(ResultsOf(o.result)) {
         _runner.onMatch = [this](const PlayedMatch& played) {
             _played.push_back(Report::PlayedJson(played));
             if (!_o.json) std::cout << Report::PlayedText(played) << "\n";
@@ -146,6 +146,12 @@ int League(const SimOptions& o) {
     if (Status s = session.runner().StartLeague(org, team, int(o.period.value_or(2))); !s.ok()) {
         return Failed(s.message());
     }
+    if (o.toWeek) {
+        if (Status s = session.runner().PlayToWeek(int(*o.toWeek)); !s.ok()) {
+            return Failed(s.message());
+        }
+        return Print(o, {{"command", "league"}, {"league", session.Summary()}});
+    }
     if (Status s = session.runner().PlayLeagueSeason(); !s.ok()) return Failed(s.message());
     nlohmann::json document = {{"command", "league"}, {"league", session.Summary()}};
     if (!o.cup.empty()) {
@@ -176,7 +182,9 @@ int Cup(const SimOptions& o) {
     if (!o.json) std::cout << org->ad << " with " << team->ad << "\n";
     if (Status s = session.runner().StartNationalCup(org, team); !s.ok())
         return Failed(s.message());
-    if (Status s = session.runner().PlayTournament(); !s.ok()) return Failed(s.message());
+    Status played =
+        o.toWeek ? session.runner().PlayToWeek(int(*o.toWeek)) : session.runner().PlayTournament();
+    if (!played.ok()) return Failed(played.message());
     return Print(o, {{"command", "cup"}, {"cup", session.Summary()}});
 }
 
@@ -212,6 +220,49 @@ int Draw(const SimOptions& o) {
         groups.push_back({{"name", g->name()}, {"teams", teams}});
     }
     return Print(o, {{"command", "draw"}, {"org", org->kod}, {"pots", pots}, {"groups", groups}});
+}
+
+int Advance(const SimOptions& o) {
+    if (!std::regex_match(o.save, std::regex("game_[0-9]+(_2)?"))) {
+        return BadArguments("'" + o.save + "' is not a career save (game_ID or game_ID_2)");
+    }
+    if (std::string why = CareerRunner::OpenSaved(o.save); !why.empty()) {
+        return BadArguments(why + " in " + o.dataDir);
+    }
+    const int played = CareerRunner::PlayedWeeks();
+    const int weeks = CareerRunner::WeekCount();
+    switch (CurrentCareerState()) {
+        case CareerState::seasonOver:
+            return BadArguments(o.save + " is finished: its season is over");
+        case CareerState::eliminated:
+            return BadArguments(o.save + " is finished: the user is out");
+        case CareerState::none:
+            return BadArguments(o.save + " has no group of the user to play on in");
+        case CareerState::nextMatch:
+            break;
+        default:
+            if (!o.toEnd) {
+                return BadArguments(o.save + " has played its phase: only --to-end goes on");
+            }
+    }
+    const int week = o.toWeek ? int(*o.toWeek) : played + 1;
+    if (!o.toEnd && week < played) {
+        return BadArguments("week " + std::to_string(week) + " is behind " + o.save +
+                            ", which has played " + std::to_string(played));
+    }
+    if (!o.toEnd && week > weeks) {
+        return BadArguments("the phase of " + o.save + " has " + std::to_string(weeks) +
+                            " weeks, not " + std::to_string(week));
+    }
+
+    Session session(o);
+    if (!o.json) {
+        std::cout << League::org->ad << " with " << User.team->ad << ", week " << played << "/"
+                  << weeks << "\n";
+    }
+    Status done = o.toEnd ? session.runner().PlayToEnd() : session.runner().PlayToWeek(week);
+    if (!done.ok()) return Failed(done.message());
+    return Print(o, {{"command", "advance"}, {"save", o.save}, {"career", session.Summary()}});
 }
 
 int Saves(const SimOptions& o) {

@@ -11,5 +11,7 @@ int League(const SimOptions& o);
 int Cup(const SimOptions& o);
 int Draw(const SimOptions& o);
 int Saves(const SimOptions& o);
+// Plays on a saved career in --data-dir to --to-week N (default: one week on) or --to-end.
+int Advance(const SimOptions& o);
 
 }  // namespace SimCommands

@@ -28,6 +28,7 @@ int Run(const SimOptions& o) {
     if (o.command == "league") return SimCommands::League(o);
     if (o.command == "cup") return SimCommands::Cup(o);
     if (o.command == "draw") return SimCommands::Draw(o);
+    if (o.command == "advance") return SimCommands::Advance(o);
     return SimCommands::Saves(o);
 }
 

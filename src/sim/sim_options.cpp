@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/command_line.h"
+#include "sim/career_runner.h"
 
 namespace {
 
-const char* const kCommands = "fixture | league | cup | draw | saves";
+const char* const kCommands = "fixture | league | cup | draw | saves | advance";
 
 engine::CommandLine::Parser OneOf(std::string& target, std::vector<std::string> allowed) {
     return [&target, allowed](std::string_view value) -> std::optional<std::string> {
@@ -20,6 +21,24 @@ engine::CommandLine::Parser OneOf(std::string& target, std::vector<std::string> 
         for (const std::string& a : allowed) list += (list.empty() ? "" : ", ") + a;
         return "must be one of " + list;
     };
+}
+
+// Options that do not go with the command or with each other.
+std::string Conflict(const SimOptions& o) {
+    if (!o.cup.empty() && o.command != "league") {
+        return "--cup follows a league season: only the league command takes it";
+    }
+    if (!o.cup.empty() && o.toWeek) return "--cup follows a whole season: not with --to-week";
+    const bool advance = o.command == "advance";
+    if (o.toWeek && !advance && o.command != "league" && o.command != "cup") {
+        return "--to-week goes with league, cup or advance";
+    }
+    if (!advance && (o.toEnd || !o.save.empty())) return "--save and --to-end go with advance";
+    if (advance && (o.dataDir.empty() || o.save.empty())) {
+        return "advance needs --data-dir DIR and --save NAME";
+    }
+    if (o.toEnd && o.toWeek) return "give --to-week N or --to-end, not both";
+    return {};
 }
 
 }  // namespace
@@ -38,8 +57,16 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     line.AddFlag("--random-team", "a random team of the competition",
                  [&o] { o.randomTeam = true; });
     line.AddOption("--period", "1|2", "league: half or full season", Integer(o.period, 1, 2));
-    line.AddOption("--result", "KIND", "the user's results: random, win, draw or lose",
-                   OneOf(o.result, {"random", "win", "draw", "lose"}));
+    line.AddOption("--result", "KIND",
+                   "the user's results: random, win, draw, lose, or W-L (the user's goals "
+                   "first, 0 to 5)",
+                   [&o](std::string_view value) -> std::optional<std::string> {
+                       if (!Results::Parse(value)) {
+                           return "must be random, win, draw, lose or a score W-L from 0-0 to 5-5";
+                       }
+                       o.result = std::string(value);
+                       return std::nullopt;
+                   });
     line.AddOption("--cup", "CL|EL", "league: enter this club cup after a qualifying finish",
                    OneOf(o.cup, {"CL", "EL"}));
     line.AddOption("--seed", "S", "seed of the shared random source",
@@ -49,6 +76,12 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     line.AddOption("--assets-dir", "DIR",
                    "a folder whose files replace the game's resources of the same path",
                    Text(o.assetsDir));
+    line.AddOption("--save", "NAME", "advance: the saved career (game_ID or game_ID_2)",
+                   Text(o.save));
+    line.AddOption("--to-week", "N",
+                   "league, cup, advance: stop once the user has played N weeks of the phase",
+                   Integer(o.toWeek, 0, 1000));
+    line.AddFlag("--to-end", "advance: play every match left", [&o] { o.toEnd = true; });
     line.AddFlag("--json", "print one JSON document", [&o] { o.json = true; });
     parsed.usage = line.Usage();
 
@@ -61,7 +94,7 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
         parsed.help = parsed.ok = true;
         return parsed;
     }
-    const std::vector<std::string> known = {"fixture", "league", "cup", "draw", "saves"};
+    const std::vector<std::string> known = {"fixture", "league", "cup", "draw", "saves", "advance"};
     if (std::find(known.begin(), known.end(), o.command) == known.end()) {
         parsed.error = "unknown command '" + o.command + "'";
         return parsed;
@@ -70,9 +103,7 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& args) {
     parsed.help = result.helpRequested;
     parsed.ok = result.ok;
     parsed.error = result.error;
-    if (parsed.ok && !o.cup.empty() && o.command != "league") {
-        parsed.ok = false;
-        parsed.error = "--cup follows a league season: only the league command takes it";
-    }
+    if (parsed.ok) parsed.error = Conflict(o);
+    parsed.ok = parsed.ok && parsed.error.empty();
     return parsed;
 }

@@ -51,7 +51,7 @@ bool Renderer::FrameChanged() {
     Gather();
     Still still;
     still.size = _window.drawableSize();
-    bool moving = _screenshotsTaken < _screenshots.count;
+    bool moving = _screenshotsTaken < _screenshots.count || _window.TakeDamaged();
     for (Camera* camera : _cameras) {
         still.clears.push_back(camera->clearFlags == ClearFlags::Color ? camera->backgroundColor
                                                                        : glm::vec4(-1));

@@ -1,0 +1,13 @@
+# Both screenshots are PNGs of the window's size.
+foreach(shot home start)
+  set(png "${OUT}/${shot}.png")
+  if(NOT EXISTS "${png}")
+    message(FATAL_ERROR "no ${shot}.png:\n${OUTPUT}")
+  endif()
+  file(READ "${png}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 16 size)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT size STREQUAL "000002d000000500")
+    message(FATAL_ERROR "${shot}.png is not a 720x1280 PNG (header ${header})")
+  endif()
+endforeach()
