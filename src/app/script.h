@@ -16,7 +16,7 @@
 //   quit
 //
 // A PATH is a screen's class name and then names of descendants, "/" between them:
-// "StartMenu/btn_friendly", "Menu_HizliMac/grid1/row 3" (the grid's third displayed row, from
+// "Menu_Ana/btn_new", "Menu_HizliMac/grid1/row 3" (the grid's third displayed row, from
 // 1), "NavBar/next"; or "tab N", the frame's tab strip button N.
 
 #include <optional>

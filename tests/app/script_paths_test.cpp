@@ -17,7 +17,6 @@
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/loading.h"
 #include "ui/framework/menu.h"
-#include "ui/framework/menu_item.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/menu_scene.h"
 
@@ -38,9 +37,6 @@ class ScriptPathsTest : public ::testing::Test {
         engine::Scenes::Register("script paths", [this](engine::Scene& scene) {
             BuildMenuScene(scene);
             endScreen = AddMatchEndScreen(scene, game_gui::stage());
-            // A screen with tabs, so that the frame's strip has some.
-            auto* tabs = BaseGUIMenu::Find("StartMenu")->AddComponent<MenuItem>();
-            tabs->buttons = {"ONE", "TWO", "THREE"};
         });
         engine::Scenes::Load("script paths");
         RunFor(2);
@@ -76,10 +72,10 @@ class ScriptPathsTest : public ::testing::Test {
 };
 
 TEST_F(ScriptPathsTest, NamesFindTheScreensControls) {
-    Control* friendly = Find("StartMenu/btn_friendly");
-    ASSERT_TRUE(friendly);
-    EXPECT_EQ(friendly->name, "btn_friendly");
-    EXPECT_EQ(WhyNot(friendly), "");
+    Control* newOne = Find("Menu_Ana/btn_new");
+    ASSERT_TRUE(newOne);
+    EXPECT_EQ(newOne->name, "btn_new");
+    EXPECT_EQ(WhyNot(newOne), "");
 
     // The navigation bar's short names, and the frame's tabs.
     ASSERT_TRUE(NavBar::current);
@@ -92,39 +88,39 @@ TEST_F(ScriptPathsTest, NamesFindTheScreensControls) {
     EXPECT_EQ(WhyNot(tab), "");
 
     EXPECT_EQ(Problem("Menu_Nowhere/btn"), "no screen Menu_Nowhere is loaded");
-    EXPECT_EQ(Problem("StartMenu/btn_enemy"), "no control btn_enemy in StartMenu");
+    EXPECT_EQ(Problem("Menu_Ana/btn_enemy"), "no control btn_enemy in Menu_Ana");
     EXPECT_EQ(Problem("tab 7"), "the frame's tab strip has no tab 7");
 }
 
 TEST_F(ScriptPathsTest, HiddenDisabledOrCoveredControlsTakeNoPress) {
-    Control* friendly = Find("StartMenu/btn_friendly");
-    ASSERT_TRUE(friendly);
+    Control* newOne = Find("Menu_Ana/btn_new");
+    ASSERT_TRUE(newOne);
 
-    friendly->enabled = false;
-    EXPECT_EQ(WhyNot(friendly), "it is disabled");
-    friendly->enabled = true;
+    newOne->enabled = false;
+    EXPECT_EQ(WhyNot(newOne), "it is disabled");
+    newOne->enabled = true;
 
-    BaseGUIMenu::Find("StartMenu")->Close();
-    EXPECT_NE(WhyNot(friendly).find("it is hidden with "), std::string::npos) << WhyNot(friendly);
-    BaseGUIMenu::Find("StartMenu")->Show();
-    EXPECT_EQ(WhyNot(friendly), "");
+    BaseGUIMenu::Find("Menu_Ana")->Close();
+    EXPECT_NE(WhyNot(newOne).find("it is hidden with "), std::string::npos) << WhyNot(newOne);
+    BaseGUIMenu::Find("Menu_Ana")->Show();
+    EXPECT_EQ(WhyNot(newOne), "");
 
     // The loading overlay lies over every screen.
     Loading::Show("busy");
     RunFor(0.5);
-    EXPECT_NE(WhyNot(friendly).find("a press there goes to loading"), std::string::npos)
-        << WhyNot(friendly);
+    EXPECT_NE(WhyNot(newOne).find("a press there goes to loading"), std::string::npos)
+        << WhyNot(newOne);
     Loading::Hide();
     RunFor(0.5);
-    EXPECT_EQ(WhyNot(friendly), "");
+    EXPECT_EQ(WhyNot(newOne), "");
 
     // So does a modal dialog.
     Dialog::Show("Sure?", nullptr);
     RunFor(0.5);
-    EXPECT_NE(WhyNot(friendly).find("a press there goes to "), std::string::npos);
+    EXPECT_NE(WhyNot(newOne).find("a press there goes to "), std::string::npos);
     Dialog::Hide();
     RunFor(0.5);
-    EXPECT_EQ(WhyNot(friendly), "");
+    EXPECT_EQ(WhyNot(newOne), "");
 }
 
 TEST_F(ScriptPathsTest, RowsAreTheGridsDisplayedRowsFromOne) {

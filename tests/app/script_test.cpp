@@ -23,9 +23,9 @@ std::string Names(const ControlPath& path) {
 }
 
 TEST(ScriptParse, EachCommandWithItsArguments) {
-    ScriptCommand c = One("wait StartMenu");
+    ScriptCommand c = One("wait Menu_Ana");
     EXPECT_EQ(c.kind, Kind::wait);
-    EXPECT_EQ(c.name, "StartMenu");
+    EXPECT_EQ(c.name, "Menu_Ana");
     EXPECT_EQ(c.seconds, kDefaultWaitSeconds);
     EXPECT_EQ(One("wait Menu_Lig 2.5").seconds, 2.5);
 
@@ -51,13 +51,13 @@ TEST(ScriptParse, PathsByNameRowAndTab) {
         int tab;
     };
     const Case cases[] = {
-        {"tap StartMenu/btn_friendly", "StartMenu|btn_friendly", -1},
+        {"tap Menu_Ana/btn_new", "Menu_Ana|btn_new", -1},
         {"tap Menu_HizliMac/grid1/row 3", "Menu_HizliMac|grid1|row#3", -1},
         {"tap Menu_Lig/grid1/row 3/lbl_name", "Menu_Lig|grid1|row#3|lbl_name", -1},
         {"tap NavBar/next", "NavBar|next", -1},
         {"tap \"Menu_X/a name/b\"", "Menu_X|a name|b", -1},
         {"tap tab 2", "", 2},
-        {"tap   StartMenu/btn_friendly   # the friendly", "StartMenu|btn_friendly", -1},
+        {"tap   Menu_Ana/btn_new   # a new one", "Menu_Ana|btn_new", -1},
     };
     for (const Case& c : cases) {
         const ScriptCommand command = One(c.line);
@@ -81,14 +81,14 @@ TEST(ScriptParse, CommentsBlankLinesAndLineNumbers) {
         "# a friendly\r\n"
         "\n"
         "   \t\n"
-        "wait StartMenu\r\n"
+        "wait Menu_Ana\r\n"
         "  # indented comment\n"
-        "tap StartMenu/btn_friendly\n"
+        "tap Menu_Ana/btn_new\n"
         "quit");
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(script.commands[0].line, 4);
-    EXPECT_EQ(script.commands[0].source, "wait StartMenu");
+    EXPECT_EQ(script.commands[0].source, "wait Menu_Ana");
     EXPECT_EQ(script.commands[1].line, 6);
     EXPECT_EQ(script.commands[2].line, 7);
     EXPECT_TRUE(Script::Parse("").commands.empty());
@@ -102,16 +102,16 @@ TEST(ScriptParse, TheFirstBadLineIsNamedAndNothingRuns) {
     };
     const Case cases[] = {
         {"bogus", "unknown command 'bogus'"},
-        {"Wait StartMenu", "unknown command 'Wait'"},
+        {"Wait Menu_Ana", "unknown command 'Wait'"},
         {"wait", "wait takes 1 or 2 arguments, not 0"},
-        {"wait StartMenu soon", "not seconds"},
-        {"wait StartMenu 0", "not seconds"},
-        {"wait StartMenu 99999", "not seconds"},
+        {"wait Menu_Ana soon", "not seconds"},
+        {"wait Menu_Ana 0", "not seconds"},
+        {"wait Menu_Ana 99999", "not seconds"},
         {"tap", "tap takes 1 argument, not 0"},
-        {"tap StartMenu", "not a control path"},
-        {"tap StartMenu/", "not a control path"},
+        {"tap Menu_Ana", "not a control path"},
+        {"tap Menu_Ana/", "not a control path"},
         {"tap /btn", "not a control path"},
-        {"tap StartMenu//btn", "not a control path"},
+        {"tap Menu_Ana//btn", "not a control path"},
         {"tap Menu_X/grid1/row 0", "not a control path"},
         {"tap Menu_X/grid1/row -1", "tap takes 1 argument, not 2"},
         {"tap tab x", "tap takes 1 argument, not 2"},
@@ -128,12 +128,11 @@ TEST(ScriptParse, TheFirstBadLineIsNamedAndNothingRuns) {
         {"sleep -1", "sleep needs seconds"},
         {"sleep", "sleep needs seconds"},
         {"quit now", "quit takes nothing"},
-        {"tap \"StartMenu/btn", "a quote is not closed"},
-        {"tap \"StartMenu/btn\"x", "a closing quote must end its word"},
+        {"tap \"Menu_Ana/btn", "a quote is not closed"},
+        {"tap \"Menu_Ana/btn\"x", "a closing quote must end its word"},
     };
     for (const Case& c : cases) {
-        const Script script =
-            Script::Parse(std::string("wait StartMenu\n# fine so far\n") + c.text);
+        const Script script = Script::Parse(std::string("wait Menu_Ana\n# fine so far\n") + c.text);
         ASSERT_TRUE(script.error) << c.text;
         EXPECT_EQ(script.error->line, 3) << c.text;
         EXPECT_NE(script.error->message.find(c.message), std::string::npos)
