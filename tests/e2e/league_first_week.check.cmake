@@ -1,0 +1,22 @@
+# The season's file after week 1: half a season of the 20-team league, the user's first week
+# played with the rest of the week simulated, and the week's XP on the score.
+execute_process(COMMAND "${NRBF_DUMP}" "${DATA}/game_1" RESULT_VARIABLE status
+                OUTPUT_VARIABLE dump)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nrbf-dump cannot read game_1:\n${dump}")
+endif()
+foreach(field "org_id: Int32 = 1" "week: Int32 = 1" "weekCount: Int32 = 19" "DataMatch[190]")
+  string(FIND "${dump}" "${field}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "game_1 has no '${field}':\n${dump}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "durum: Int32 = 1" played "${dump}")
+list(LENGTH played count)
+if(NOT count EQUAL 10)
+  message(FATAL_ERROR "game_1 holds ${count} played matches, not the 10 of week 1")
+endif()
+string(REGEX MATCH "score: Int32 = ([0-9]+)" score "${dump}")
+if(CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "game_1 kept no XP from week 1")
+endif()
