@@ -11,6 +11,7 @@
 #include "competition/match_end.h"
 #include "competition/tournament_start.h"
 #include "content/textures/register.h"
+#include "context/game_context.h"
 #include "core/data_file.h"
 #include "data/data_manager.h"
 #include "data/squads.h"
@@ -76,6 +77,8 @@ void BM_HomeScreenListsEverySlot(benchmark::State& state) {
     Geom::Seed(1);
     RegisterTextureGenerators();
     FillEverySlot();
+    // A fresh start: only the files are left.
+    GameContext::Reset();
     League::Initialize(nullptr, nullptr);
 
     engine::LoopSettings settings;
