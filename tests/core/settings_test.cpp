@@ -8,7 +8,25 @@
 #include "core/nrbf/shape.h"
 #include "support/scratch_dir.h"
 
+namespace {
+
+// The settings are process-wide: a test that loads other values puts the ones before it back,
+// so that the screens of later tests do not start with them.
+class KeepSettings {
+  public:
+    KeepSettings() : _kept(Settings::current) {}
+    ~KeepSettings() { Settings::current = _kept; }
+    KeepSettings(const KeepSettings&) = delete;
+    KeepSettings& operator=(const KeepSettings&) = delete;
+
+  private:
+    std::shared_ptr<Settings> _kept;
+};
+
+}  // namespace
+
 TEST(Settings, FirstLaunchWritesTheDefaults) {
+    KeepSettings keep;
     ScratchDataDir dir;
     Settings::current.reset();
     ASSERT_TRUE(Settings::Load().ok());
@@ -24,6 +42,7 @@ TEST(Settings, FirstLaunchWritesTheDefaults) {
 
 // Files written before the shot hint existed hold the first five members only.
 TEST(Settings, AFileFromBeforeTheShotHintLoadsAsItWasWithTheHintStillToShow) {
+    KeepSettings keep;
     ScratchDataDir dir;
     const nrbf::ObjectRef old = nrbf::ClassBuilder("Settings")
                                     .String("version", "1.0")
@@ -56,6 +75,7 @@ TEST(Settings, AFileFromBeforeTheShotHintLoadsAsItWasWithTheHintStillToShow) {
 }
 
 TEST(Settings, AnotherVersionKeepsValuesButResetsTheBannerCount) {
+    KeepSettings keep;
     ScratchDataDir dir;
     Settings old;
     old.version = "0.9";
@@ -80,6 +100,7 @@ TEST(Settings, AnotherVersionKeepsValuesButResetsTheBannerCount) {
 }
 
 TEST(Settings, AFailedWriteReachesTheCaller) {
+    KeepSettings keep;
     DataFile::Configure({false, "", "id", ""});
     Settings::current = std::make_shared<Settings>();
     EXPECT_FALSE(Settings::Save().ok());

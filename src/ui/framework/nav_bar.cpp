@@ -1,5 +1,7 @@
 #include "ui/framework/nav_bar.h"
 
+#include <algorithm>
+
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
 #include "ui/framework/jq.h"
@@ -52,12 +54,23 @@ void NavBar::Show(BaseGUIMenu* menu, NavButton btn, const std::string& backBtnNa
     SetTitle(menu->infoText, nullptr);
 }
 
+namespace {
+
+constexpr float kDisabledAlpha = 0.3f;
+constexpr float kTitleSize = 24;
+constexpr float kSmallTitleSize = 16;
+constexpr float kIconGap = 8;
+
+}  // namespace
+
 void NavBar::SetButtons(NavButton btn, const std::string& backBtnName,
                         const std::string& nextBtnName) {
     if (!current) return;
     auto set = [](Control* button, bool enabled, const std::string& caption) {
         if (!button) return;
         button->enabled = enabled;
+        // A button that does nothing on this screen does not look pressable.
+        button->alpha = enabled ? 1.0f : kDisabledAlpha;
         if (auto* text = dynamic_cast<Label*>(button->FindChild("text"))) {
             text->SetText(UpperText(caption));
         }
@@ -68,7 +81,8 @@ void NavBar::SetButtons(NavButton btn, const std::string& backBtnName,
 
 void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
     if (!current) return;
-    if (auto* image = dynamic_cast<engine::gui::Image*>(current->title_icon)) {
+    auto* image = dynamic_cast<engine::gui::Image*>(current->title_icon);
+    if (image) {
         image->image.texture = std::move(icon);
         image->visible = image->image.texture != nullptr;
     }
@@ -76,7 +90,23 @@ void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
     if (!label) return;
     label->SetText(text);
     label->size.x = 11.0f * float(CharCount(text)) + 50;
-    if (Control* holder = label->parent()) holder->visible = !TrimText(text).empty();
+    // Kept to the room between the buttons, clear of the icon (which stands just before it) on
+    // both sides so it stays centred, smaller and on two lines when it must (a phone held
+    // upright leaves little).
+    Control* group = label->parent();
+    const float width = !group                      ? label->size.x
+                        : group->layoutSize().x > 0 ? group->layoutSize().x
+                                                    : group->size.x;
+    const bool withIcon = image && image->visible;
+    const float iconRoom = withIcon ? image->size.x + kIconGap : 0;
+    label->size.x = std::min(label->size.x, width - 2 * iconRoom);
+    label->fontSize = kTitleSize;
+    label->wrap = false;
+    if (label->textSize().x > label->size.x) {
+        label->fontSize = kSmallTitleSize;
+        label->wrap = true;
+    }
+    if (group) group->visible = !TrimText(text).empty();
     BilinkTitle();
 }
 

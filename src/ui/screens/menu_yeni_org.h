@@ -32,7 +32,8 @@ class Menu_YeniOrg : public BaseGUIMenu {
     void OnAwake() override;
     void OnShow() override;
     void OnBackClick() override;
-    int OnGetMenuId() override { return _menuId; }
+    // Shown without a tab asked for, it opens on the leagues, whichever tab it showed last.
+    int OnGetMenuId() override { return 0; }
     bool OnMenuClick(int id) override;
 
   protected:

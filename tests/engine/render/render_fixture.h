@@ -18,6 +18,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_quality.h"
 #include "engine/scene.h"
 #include "engine/window.h"
 
@@ -78,6 +79,8 @@ class RenderTest : public ::testing::Test {
     void SetUp() override { OpenContext(); }
 
     void OpenContext(bool glesOnly = false) {
+        // Full resolution, whatever graphics level an earlier test left.
+        TextureQuality::SetLimit(0);
         std::string error;
         window = Window::Open({"render test", kSize, true, glesOnly}, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
