@@ -35,6 +35,7 @@
 #include "ui/screens/menu_lig.h"
 #include "ui/screens/menu_puan_durumu.h"
 #include "ui/screens/menu_scene.h"
+#include "ui/screens/menu_scene_fixture.h"
 #include "ui/screens/menu_sezon_sonu.h"
 
 namespace league_test {
@@ -44,44 +45,10 @@ using engine::gui::Control;
 // Screens of other folders, by name only: the hub tells where it was entered from by names.
 inline constexpr const char* kStandIns[] = {"Menu_Ana", "Menu_Ayarlar", "Menu_TurnuvaBaslat"};
 
-class LeagueScreensTest : public ::testing::Test {
+class LeagueScreensTest : public menu_scene_test::MenuSceneTest {
   protected:
-    static constexpr float kDt = 0.02f;
-
-    LeagueScreensTest() {
-        RegisterTextureGenerators();
-        Geom::Seed(20240611);
-        Cosmetic::Seed(7);
-        League::Initialize(nullptr, nullptr);
-        League::SetValues(Phase::none, 0, false, false);
-        GameContext::Reset();
-        engine::LoopSettings settings;
-        settings.fixedFrameDelta = kDt;
-        loop = std::make_unique<engine::AppLoop>(settings);
-        loop->SetInput(&input);
-        engine::Scenes::Register("stadium", [this](engine::Scene&) { ++stadiumLoads; });
-        engine::Scenes::Register("league screens", [this](engine::Scene& scene) {
-            BuildMenuScene(scene);
-            for (const char* name : kStandIns) {
-                standIns.push_back(
-                    AddScreen<BaseGUIMenu>(scene, game_gui::stage(), "ui/menu_lig", name));
-            }
-        });
-    }
-    ~LeagueScreensTest() override {
-        loop.reset();
-        // The builders must not outlive what they hold.
-        engine::Scenes::Register("stadium", [](engine::Scene&) {});
-        engine::Scenes::Register("league screens", [](engine::Scene&) {});
-        League::Initialize(nullptr, nullptr);
-        GameContext::Reset();
-    }
-
     // The menu scene after its first frame, once the running career is set up.
-    void LoadMenu() {
-        engine::Scenes::Load("league screens");
-        loop->RunFrame();
-    }
+    void LoadMenu() { MenuSceneTest::LoadMenu({std::begin(kStandIns), std::end(kStandIns)}, kDt); }
 
     // A full season of the Liga (20 teams, 38 weeks) for one of its clubs, saved.
     void StartLeague(int teamIndex = 0) {
@@ -128,18 +95,6 @@ class LeagueScreensTest : public ::testing::Test {
         DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
     }
 
-    void RunFor(float seconds) {
-        for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
-    }
-
-    // A press and release on the control's centre, then one more frame.
-    void Tap(const Control* control) {
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(control->visibleInHierarchy());
-        test_support::QueueTap(input, game_gui::stage(), *control);
-        RunFor(3 * kDt);
-    }
-
     // Through the frame, with its fade.
     void ShowScreen(BaseGUIMenu* screen) {
         ASSERT_NE(screen, nullptr);
@@ -184,12 +139,6 @@ class LeagueScreensTest : public ::testing::Test {
         for (int i = first; i <= last; ++i) values.push_back(i);
         return values;
     }
-
-    ScratchDataDir dir;
-    engine::ScriptedInput input{{1280, 720}};
-    std::unique_ptr<engine::AppLoop> loop;
-    std::vector<BaseGUIMenu*> standIns;
-    int stadiumLoads = 0;
 };
 
 }  // namespace league_test

@@ -43,6 +43,7 @@
 #include "ui/framework/quit_prompt.h"
 #include "ui/framework/text_case.h"
 #include "ui/screens/menu_scene.h"
+#include "ui/screens/menu_scene_fixture.h"
 
 namespace {
 
@@ -59,55 +60,18 @@ std::string TextOf(const Control* control) {
     return "<none>";
 }
 
-// A screen of another folder that is not in the game yet: a bare window with a three-tab strip.
-class StandIn : public BaseGUIMenu {};
-
-class HomeScreen : public ::testing::Test {
+class HomeScreen : public menu_scene_test::MenuSceneTest {
   protected:
-    static constexpr float kDt = 0.02f;
-
-    HomeScreen() {
-        RegisterTextureGenerators();
-        Geom::Seed(20240611);
-        Cosmetic::Seed(3);
-        League::Initialize(nullptr, nullptr);
-        League::SetValues(Phase::none, 0, false, false);
-        GameContext::Reset();
+    HomeScreen() : MenuSceneTest({1280, 720}, {.cosmetic = 3}) {
         FMGameData::current.reset();
         HSGameData::current.reset();
-        engine::LoopSettings settings;
-        settings.fixedFrameDelta = kDt;
-        loop = std::make_unique<engine::AppLoop>(settings);
-        loop->SetInput(&input);
-        engine::Scenes::Register(kStadiumSceneName, [this](engine::Scene&) { ++stadiumLoads; });
     }
     ~HomeScreen() override { pendingQuickMatch.reset(); }
 
     // The menu scene as the game builds it, with a stand-in for each screen it names that the
     // game does not have yet; after its first frames the first screen is up.
-    void LoadMenu(std::vector<const char*> standIns = {}) {
-        engine::Scenes::Register(kMenuSceneName, [standIns](engine::Scene& scene) {
-            BuildMenuScene(scene);
-            for (const char* name : standIns) {
-                if (!BaseGUIMenu::Find(name)) AddStandIn(scene, name);
-            }
-        });
-        engine::Scenes::Load(kMenuSceneName);
-        RunFor(1);
-    }
+    void LoadMenu(std::vector<const char*> standIns = {}) { MenuSceneTest::LoadMenu(standIns, 1); }
 
-    static void AddStandIn(engine::Scene& scene, const char* name) {
-        engine::gui::Stage& stage = game_gui::stage();
-        auto window = std::make_shared<engine::gui::Window>(name);
-        window->size = stage.referenceSize();
-        stage.AddWindow(window);
-        engine::Object* object = scene.CreateObject(name);
-        object->AddComponent<GuiNode>(window, &stage);
-        object->AddComponent<StandIn>()->SetScreenName(name);
-        object->AddComponent<MenuItem>()->buttons = {"one", "two", "three"};
-    }
-
-    static BaseGUIMenu* Screen(const char* name) { return BaseGUIMenu::Find(name); }
     // The tab the frame's strip shows selected: the one in the line's colour.
     static int OpenFrameTab() {
         const Control* line = Menu::current->GetControl("_line");
@@ -123,14 +87,6 @@ class HomeScreen : public ::testing::Test {
         return Menu::activeMenu() ? Menu::activeMenu()->screenName() : "";
     }
 
-    void RunFor(float seconds) {
-        for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
-    }
-    void Tap(const Control* control) {
-        ASSERT_NE(control, nullptr);
-        test_support::QueueTap(input, game_gui::stage(), *control);
-        RunFor(3 * kDt);
-    }
     void OpenTab(int tab) {
         Tap(Menu::current->pnl_buttons->Find("btn" + std::to_string(tab)));
         ASSERT_EQ(home()->menuId(), tab);
@@ -218,10 +174,6 @@ class HomeScreen : public ::testing::Test {
         HSGameData::current.reset();
     }
 
-    ScratchDataDir dir;
-    engine::ScriptedInput input{{1280, 720}};
-    std::unique_ptr<engine::AppLoop> loop;
-    int stadiumLoads = 0;
     int eplScore = 0;
     std::string slTeam, eplTeam;
 };

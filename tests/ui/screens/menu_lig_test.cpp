@@ -60,11 +60,7 @@ TEST_F(Hub, AFinishedSeasonSendsThePlayerToTheSeasonEndOnce) {
     LoadMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("from ") + c.from);
-        BaseGUIMenu* from = nullptr;
-        for (BaseGUIMenu* standIn : standIns) {
-            if (standIn->screenName() == c.from) from = standIn;
-        }
-        ShowScreen(from);
+        ShowScreen(Screen(c.from));
         ShowScreen(Menu_Lig::current);
         RunFor(1);
         EXPECT_EQ(Menu_SezonSonu::current->isVisible(), c.seasonEnd);

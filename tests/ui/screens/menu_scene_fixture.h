@@ -1,38 +1,55 @@
 #pragma once
 // The menu scene as the game builds it (BuildMenuScene, on the process's one GUI stage), run
-// by the app loop at 0.02 s a frame on a 1280x720 window with scripted input, its saves in a
-// scratch folder.
+// by the app loop at 0.02 s a frame on a window of the given size with scripted input, its
+// saves in a scratch folder. The stadium scene only counts its loads. Screens the tests need
+// that the game does not have yet stand in as bare named screens.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "competition/league.h"
 #include "content/textures/register.h"
 #include "context/game_context.h"
 #include "engine/app_loop.h"
 #include "engine/gui/control.h"
+#include "engine/gui/window.h"
+#include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
 #include "engine/time.h"
 #include "math/cosmetic_random.h"
 #include "math/random.h"
+#include "stadium/stadium_scene.h"
 #include "support/gui_tap.h"
 #include "support/scratch_dir.h"
 #include "ui/framework/base_gui_menu.h"
 #include "ui/framework/game_gui.h"
+#include "ui/framework/gui_node.h"
+#include "ui/framework/menu_item.h"
 #include "ui/screens/menu_scene.h"
 
 namespace menu_scene_test {
+
+// A bare window with a three-tab strip.
+class StandIn : public BaseGUIMenu {};
+
+struct Seeds {
+    uint32_t logic = 20240611;
+    uint32_t cosmetic = 7;
+};
 
 class MenuSceneTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 0.02f;
 
-    MenuSceneTest() {
+    explicit MenuSceneTest(glm::ivec2 windowSize = {1280, 720}, Seeds seeds = {})
+        : input(windowSize) {
         RegisterTextureGenerators();
-        Geom::Seed(20240611);
-        Cosmetic::Seed(7);
+        Geom::Seed(seeds.logic);
+        Cosmetic::Seed(seeds.cosmetic);
         League::Initialize(nullptr, nullptr);
         League::SetValues(Phase::none, 0, false, false);
         GameContext::Reset();
@@ -40,24 +57,53 @@ class MenuSceneTest : public ::testing::Test {
         settings.fixedFrameDelta = kDt;
         loop = std::make_unique<engine::AppLoop>(settings);
         loop->SetInput(&input);
+        engine::Scenes::Register(kStadiumSceneName, [this](engine::Scene&) { ++stadiumLoads; });
     }
-
-    // The menu scene after its first frames.
-    void LoadMenu() {
+    ~MenuSceneTest() override {
+        loop.reset();
+        // The builders must not outlive what they hold.
+        engine::Scenes::Register(kStadiumSceneName, [](engine::Scene&) {});
         engine::Scenes::Register(kMenuSceneName, BuildMenuScene);
-        engine::Scenes::Load(kMenuSceneName);
-        RunFor(0.1f);
+        League::Initialize(nullptr, nullptr);
+        GameContext::Reset();
     }
 
-    BaseGUIMenu* Screen(const char* name) const { return BaseGUIMenu::Find(name); }
+    // The menu scene, with a stand-in for each named screen the game does not have, after its
+    // first frames.
+    void LoadMenu(std::vector<const char*> standIns = {}, float seconds = 0.1f) {
+        engine::Scenes::Register(kMenuSceneName, [standIns](engine::Scene& scene) {
+            BuildMenuScene(scene);
+            for (const char* name : standIns) {
+                if (!BaseGUIMenu::Find(name)) AddStandIn(scene, name);
+            }
+        });
+        engine::Scenes::Load(kMenuSceneName);
+        RunFor(seconds);
+    }
 
+    static void AddStandIn(engine::Scene& scene, const char* name) {
+        engine::gui::Stage& stage = game_gui::stage();
+        auto window = std::make_shared<engine::gui::Window>(name);
+        window->size = stage.referenceSize();
+        stage.AddWindow(window);
+        engine::Object* object = scene.CreateObject(name);
+        object->AddComponent<GuiNode>(window, &stage);
+        object->AddComponent<StandIn>()->SetScreenName(name);
+        object->AddComponent<MenuItem>()->buttons = {"one", "two", "three"};
+    }
+
+    static BaseGUIMenu* Screen(const char* name) { return BaseGUIMenu::Find(name); }
+
+    // At least one frame.
     void RunFor(float seconds) {
-        for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
+        const int frames = std::max(1, int(seconds / kDt + 0.5f));
+        for (int i = 0; i < frames; ++i) loop->RunFrame();
     }
 
     // A press and release on the control's centre over two frames, then one more frame.
     void Tap(const engine::gui::Control* control) {
         ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->visibleInHierarchy()) << control->name;
         test_support::QueueTap(input, stage(), *control);
         RunFor(3 * kDt);
     }
@@ -65,8 +111,9 @@ class MenuSceneTest : public ::testing::Test {
     static engine::gui::Stage& stage() { return game_gui::stage(); }
 
     ScratchDataDir dir;
-    engine::ScriptedInput input{{1280, 720}};
+    engine::ScriptedInput input;
     std::unique_ptr<engine::AppLoop> loop;
+    int stadiumLoads = 0;
 };
 
 }  // namespace menu_scene_test

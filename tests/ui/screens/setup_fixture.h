@@ -28,49 +28,16 @@
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/menu_scene.h"
+#include "ui/screens/menu_scene_fixture.h"
 
 namespace setup_test {
 
-class HomeStandIn : public BaseGUIMenu {
-  public:
-    void OnAwake() override { Close(); }
-};
-
-class SetupScreens : public ::testing::Test {
+class SetupScreens : public menu_scene_test::MenuSceneTest {
   protected:
-    static constexpr float kDt = 0.02f;
-
-    explicit SetupScreens(glm::ivec2 windowSize = {1280, 720}) : input(windowSize) {
-        RegisterTextureGenerators();
-        Geom::Seed(11);
-        Cosmetic::Seed(11);
-        GameContext::Reset();
-        League::Initialize(nullptr, nullptr);
-        League::SetValues(Phase::none, 0, false, false);
-        engine::LoopSettings settings;
-        settings.fixedFrameDelta = kDt;
-        loop = std::make_unique<engine::AppLoop>(settings);
-        loop->SetInput(&input);
-        engine::Scenes::Register("stadium", [this](engine::Scene&) { ++stadiumLoads; });
-        engine::Scenes::Register(kMenuSceneName, [](engine::Scene& scene) {
-            BuildMenuScene(scene);
-            if (!BaseGUIMenu::Find("Menu_Ana")) AddHomeStandIn(scene);
-        });
-        engine::Scenes::Load(kMenuSceneName);
-        loop->RunFrame();
+    explicit SetupScreens(glm::ivec2 windowSize = {1280, 720})
+        : MenuSceneTest(windowSize, {.logic = 11, .cosmetic = 11}) {
+        LoadMenu({"Menu_Ana"}, kDt);
     }
-    ~SetupScreens() override { GameContext::Reset(); }
-
-    static void AddHomeStandIn(engine::Scene& scene) {
-        auto window = std::make_shared<engine::gui::Window>("home stand-in");
-        window->size = game_gui::stage().referenceSize();
-        game_gui::stage().AddWindow(window);
-        engine::Object* object = scene.CreateObject("home stand-in");
-        object->AddComponent<GuiNode>(window, &game_gui::stage());
-        object->AddComponent<HomeStandIn>()->SetScreenName("Menu_Ana");
-    }
-
-    engine::gui::Stage& stage() const { return game_gui::stage(); }
 
     // Shows the screen through the frame, as the menus do, and waits for its fade.
     template <class Screen>
@@ -82,18 +49,6 @@ class SetupScreens : public ::testing::Test {
         RunFor(1);
         EXPECT_TRUE(screen->isVisible()) << name;
         return screen;
-    }
-
-    void RunFor(float seconds) {
-        for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) loop->RunFrame();
-    }
-
-    // A press and release on the control's centre over two frames, then one more frame.
-    void Tap(const engine::gui::Control* control) {
-        ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(control->visibleInHierarchy()) << control->name;
-        test_support::QueueTap(input, stage(), *control);
-        RunFor(3 * kDt);
     }
 
     void TapRow(const GridController* grid, size_t index) {
@@ -115,11 +70,6 @@ class SetupScreens : public ::testing::Test {
         return ids;
     }
     static glm::vec4 MarkColor(const GridRow& row) { return row["mark"]->color; }
-
-    ScratchDataDir dir;
-    engine::ScriptedInput input;
-    std::unique_ptr<engine::AppLoop> loop;
-    int stadiumLoads = 0;
 };
 
 }  // namespace setup_test
