@@ -84,6 +84,10 @@ void AppLoop::RequestQuit() {
     if (_current) _current->_quit = true;
 }
 
+bool AppLoop::Draws() {
+    return _current && _current->_renderer;
+}
+
 void AppLoop::SetTargetFrameRate(int framesPerSecond) {
     if (_current) _current->_settings.targetFrameRate = std::max(0, framesPerSecond);
 }

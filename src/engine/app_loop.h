@@ -52,6 +52,9 @@ class AppLoop {
     // For game code: act on the running loop, if any.
     static void RequestQuit();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Whether the running loop draws its frames (it has a renderer). Decoration that nothing
+    // reads can skip its work when not.
+    static bool Draws();
 
   private:
     void AdvanceClock();
