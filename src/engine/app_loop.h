@@ -2,6 +2,7 @@
 // The frame loop: time, input, fixed steps, component callbacks, render, end-of-frame work.
 // One loop exists at a time; it owns Time, Input and the loaded Scenes while it lives.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -94,9 +95,11 @@ class AppLoop {
     std::vector<Component*> _unstarted;
     uint64_t _unstartedVersion = 0;
     uint64_t _unstartedActivity = 0;
-    std::vector<uint32_t> _running;
+    // By LoopMoment, without the components whose class leaves that callback to the base.
+    std::array<std::vector<uint32_t>, 3> _running;
     uint64_t _runningVersion = 0;
     uint64_t _runningActivity = 0;
+    uint64_t _runningIdlings = 0;
     std::vector<Component::DueCall> _due;
 
     static AppLoop* _current;
