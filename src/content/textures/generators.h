@@ -40,14 +40,18 @@ std::optional<engine::Image> GenerateMarker(std::string_view name);
 std::optional<engine::Image> GenerateGrass(std::string_view name);
 // "textures/adv_<code>" (a competition code in lower case) and "textures/adv_<1..4>", 512x64.
 std::optional<engine::Image> GenerateBoard(std::string_view name);
+// The menu and HUD art is only ever drawn: its families say at once which names they know and
+// paint the pixels when they are first read (never, in a run that draws nothing). Each gives an
+// empty painter for a name it does not know.
+
 // "icons/star_full", "icons/star_half", "icons/star_empty", 64x64.
-std::optional<engine::Image> GenerateStarIcon(std::string_view kind);
+engine::TexturePainter StarIconPainter(std::string_view kind);
 // "gui/panel", "gui/button", "gui/button_pressed" and the "gui/icon_..." set; sizes in gui_art.cpp.
-std::optional<engine::Image> GenerateGuiArt(std::string_view name);
+engine::TexturePainter GuiArtPainter(std::string_view name);
 // The match HUD's part of "gui/": banners, defence controls, XP badges; sizes in hud_art.cpp.
-std::optional<engine::Image> GenerateHudArt(std::string_view name);
+engine::TexturePainter HudArtPainter(std::string_view name);
 std::vector<std::string> HudArtPaths();
 // The title screen's backdrop pieces, "gui/title_..."; sizes in gui_art_title.cpp.
-std::optional<engine::Image> GenerateTitleArt(std::string_view name);
+engine::TexturePainter TitleArtPainter(std::string_view name);
 
 }  // namespace Textures
