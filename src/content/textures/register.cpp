@@ -15,24 +15,24 @@ using Painter = engine::TexturePainter (*)(std::string_view);
 // Made when loaded: these families find out whether they know a name by drawing it.
 const std::pair<const char*, Generator> kFamilies[] = {
     {"flags/", Textures::GenerateFlag},
-    {"logos/club_", Textures::GenerateClubCrest},
-    {"logos/nat_", Textures::GenerateNationBadge},
-    {"logos/org_", Textures::GenerateOrgLogo},
-    {"icons/", Textures::GenerateCompetitionIcon},
     {"uniforms/", Textures::GenerateKit},
-    {"photos/p", Textures::GeneratePortrait},
     {"nums/num", Textures::GenerateNumber},
-    {"textures/ball_", Textures::GenerateBall},
-    {"textures/net_", Textures::GenerateNet},
-    {"textures/grass_", Textures::GenerateGrass},
-    {"textures/shadow", Textures::GenerateShadow},
-    {"textures/marker_", Textures::GenerateMarker},
-    {"textures/adv_", Textures::GenerateBoard},
 };
 
 // Painted when first read.
 const std::pair<const char*, Painter> kPaintedFamilies[] = {
+    {"logos/club_", Textures::ClubCrestPainter},
+    {"logos/nat_", Textures::NationBadgePainter},
+    {"logos/org_", Textures::OrgLogoPainter},
+    {"icons/", Textures::CompetitionIconPainter},
     {"icons/star_", Textures::StarIconPainter},
+    {"photos/p", Textures::PortraitPainter},
+    {"textures/ball_", Textures::BallPainter},
+    {"textures/net_", Textures::NetPainter},
+    {"textures/grass_", Textures::GrassPainter},
+    {"textures/shadow", Textures::ShadowPainter},
+    {"textures/marker_", Textures::MarkerPainter},
+    {"textures/adv_", Textures::BoardPainter},
     {"gui/", Textures::GuiArtPainter},
 };
 

@@ -125,10 +125,13 @@ TEST_F(TextureTest, EveryGeneratedPathLoads) {
     }
 }
 
-TEST_F(TextureTest, MenuArtIsPaintedOnlyWhenItsPixelsAreRead) {
-    std::vector<std::string> paths = GeneratedTexturePaths().at("gui");
-    for (const char* title : {"gui/title_sky", "gui/title_pitch", "gui/title_floodlight"}) {
-        paths.push_back(title);
+// Only flags, kits and numbers, which a match reads or draws into other art, are made at once.
+TEST_F(TextureTest, ArtIsPaintedOnlyWhenItsPixelsAreRead) {
+    std::vector<std::string> paths = {"gui/title_sky", "gui/title_pitch", "gui/title_floodlight"};
+    for (const auto& [family, found] : GeneratedTexturePaths()) {
+        if (family != "flags" && family != "kits" && family != "numbers") {
+            paths.insert(paths.end(), found.begin(), found.end());
+        }
     }
     for (const std::string& path : paths) {
         engine::TextureRef texture = engine::resources::LoadTexture(path);
