@@ -205,6 +205,9 @@ void AppLoop::StartNewComponents() {
     }
     bool started = false;
     for (Component* c : _unstarted) {
+        // Awake and switched off (a spectator's figure, by the thousand): nothing to do, and its
+        // object need not be looked at.
+        if (c->_awoken && !c->enabled) continue;
         if (c->_started || c->object().destroyed() || !c->object().activeInHierarchy()) continue;
         c->AwakeIfReady();
         if (!c->enabled || c->object().destroyed()) continue;
