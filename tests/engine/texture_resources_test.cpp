@@ -8,16 +8,20 @@
 namespace engine {
 namespace {
 
+// Paintings so far; the generator stays registered after the test, so it counts here.
+int paintings = 0;
+
 class TextureResources : public ::testing::Test {
   protected:
     TextureResources() {
+        paintings = 0;
         resources::SetSearchRoots({scratch.path()});
         resources::ClearCache();
         // Knows "lazy/<n>" for a single digit n: an n x 1 row.
-        resources::RegisterTextureGenerator("lazy/", [this](std::string_view path) {
+        resources::RegisterTextureGenerator("lazy/", [](std::string_view path) {
             const char n = path.back();
             if (path.size() != 6 || n < '1' || n > '9') return TexturePainter{};
-            return TexturePainter([this, width = n - '0'] {
+            return TexturePainter([width = n - '0'] {
                 ++paintings;
                 return Image{width, 1, std::vector<uint8_t>(size_t(width) * 4, 200)};
             });
@@ -29,7 +33,6 @@ class TextureResources : public ::testing::Test {
     }
 
     ScratchDir scratch;
-    int paintings = 0;
 };
 
 TEST_F(TextureResources, APaintedTextureIsMadeOnceWhenFirstRead) {

@@ -297,6 +297,9 @@ TEST_F(StadiumTest, TheCrowdCheersWithItsClipsUnlessTheGraphicsAreLow) {
 }
 
 TEST_F(StadiumTest, AnUndrawnCrowdStandsStillAndTakesNoCosmeticNumbers) {
+    const std::shared_ptr<Settings> saved = Settings::current;
+    Settings::current = std::make_shared<Settings>();
+    Settings::current->graphicLevel = GraphicLevel::high;
     Game::mode = GameMode::penalty;
     LoadStadium();
     ASSERT_GT(Crowd::spectators().size(), 100u);
@@ -310,6 +313,7 @@ TEST_F(StadiumTest, AnUndrawnCrowdStandsStillAndTakesNoCosmeticNumbers) {
     // The stream goes on where it was: nobody in the stands took a number meanwhile.
     Geom::Random expected = before;
     EXPECT_EQ(Cosmetic::Stream().Range(0, 1 << 30), expected.Range(0, 1 << 30));
+    Settings::current = saved;
 }
 
 TEST_F(StadiumTest, DestroyObjectsClearsTheCrowdAndThePolice) {
