@@ -70,6 +70,25 @@ void BM_LeagueSeasonSavingEveryMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_LeagueSeasonSavingEveryMatch)->Unit(benchmark::kMillisecond);
 
+// A home-and-away season of the first N clubs of the reference data: the table is ranked after
+// every week, so this shows how the end-of-match step grows with the league.
+void BM_LeagueSeasonOfClubs(benchmark::State& state) {
+    QuietLog quiet;
+    UseDirectory("");
+    Geom::Seed(3);
+    DataOrgPtr org = DataManager::CreateOrg("SL");
+    auto teams = DataManager::CreateTeams(TeamType::club);
+    teams.resize(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) PlaySeason(org, teams);
+    state.counters["weeks"] = League::group()->weekCount();
+}
+BENCHMARK(BM_LeagueSeasonOfClubs)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ClubCupRunNoFiles(benchmark::State& state) {
     QuietLog quiet;
     UseDirectory("");

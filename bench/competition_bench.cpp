@@ -28,10 +28,10 @@ auto MakeOrg() {
     return org;
 }
 
-// A 20-team home-and-away season, created and then simulated week by week.
-void BM_SimulateSeason20(benchmark::State& state) {
+// A home-and-away season of N teams, created and then simulated and ranked week by week.
+void BM_SimulateSeason(benchmark::State& state) {
     Geom::Seed(20);
-    const std::vector<DataTeamPtr> clubs = LeagueTeams(20);
+    const std::vector<DataTeamPtr> clubs = LeagueTeams(static_cast<int>(state.range(0)));
     const DataOrgPtr org = MakeOrg();
     for (auto _ : state) {
         League::Initialize(nullptr, org);
@@ -45,7 +45,7 @@ void BM_SimulateSeason20(benchmark::State& state) {
         benchmark::DoNotOptimize(season->stats.front());
     }
 }
-BENCHMARK(BM_SimulateSeason20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SimulateSeason)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateFixture(benchmark::State& state) {
     Geom::Seed(18);

@@ -28,7 +28,7 @@ glm::vec4 Rgb(int r, int g, int b, int a = 255) {
 engine::TextureRef GrassStripes(int stripes) {
     auto texture = std::make_shared<engine::Texture>();
     texture->path = "demo/grass";
-    engine::Image& image = texture->image;
+    engine::Image& image = texture->image();
     image.width = stripes * 16;
     image.height = 4;
     for (int y = 0; y < image.height; ++y) {
@@ -45,7 +45,7 @@ engine::TextureRef GrassStripes(int stripes) {
 engine::TextureRef Disc(int size) {
     auto texture = std::make_shared<engine::Texture>();
     texture->path = "demo/disc";
-    engine::Image& image = texture->image;
+    engine::Image& image = texture->image();
     image.width = image.height = size;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

@@ -15,11 +15,13 @@ bool HasFreeNum(int limit, const std::vector<int>& used) {
     return false;
 }
 
-int TeamIdOfSlot(const std::vector<Team>& placed, int num) {
+// Team ids by slot, 0 for an empty one.
+std::vector<int> TeamIdsBySlot(const std::vector<Team>& placed, int slotCount) {
+    std::vector<int> ids(static_cast<size_t>(slotCount), 0);
     for (const Team& team : placed) {
-        if (team.num == num) return team.id;
+        if (team.num >= 0 && team.num < slotCount) ids[static_cast<size_t>(team.num)] = team.id;
     }
-    return 0;
+    return ids;
 }
 
 }  // namespace
@@ -75,10 +77,11 @@ std::vector<DataMatchPtr> CreateFixture(const std::vector<DataTeamPtr>& teams, i
         placed.push_back({team->id, num});
     }
 
+    const std::vector<int> idOfSlot = TeamIdsBySlot(placed, count);
     std::vector<DataMatchPtr> matches;
     for (Match slot : GenerateFixture(count, periodCount)) {
-        slot.homeTeamId = TeamIdOfSlot(placed, slot.homeNum);
-        slot.awayTeamId = TeamIdOfSlot(placed, slot.awayNum);
+        slot.homeTeamId = idOfSlot[static_cast<size_t>(slot.homeNum)];
+        slot.awayTeamId = idOfSlot[static_cast<size_t>(slot.awayNum)];
         auto match = std::make_shared<DataMatch>();
         match->id = static_cast<int>(matches.size()) + 1;
         match->hafta = slot.week;

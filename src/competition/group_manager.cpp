@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
 
 #include "competition/compare_names.h"
 #include "competition/fixture.h"
@@ -88,10 +89,19 @@ void GroupManager::Create(std::vector<DataTeamPtr> groupTeams, int periodCount) 
 }
 
 void GroupManager::DefineTeamObj() {
+    std::unordered_map<int, DataTeamPtr> byId;
+    // The first team of an id wins, as in GetTeam.
+    for (const DataTeamPtr& team : teams) {
+        if (team) byId.try_emplace(team->id, team);
+    }
+    auto find = [&](int team_id) {
+        auto found = byId.find(team_id);
+        return found == byId.end() ? nullptr : found->second;
+    };
     for (const DataMatchPtr& match : matches) {
         if (!match) continue;
-        match->team1 = GetTeam(match->t1_id);
-        match->team2 = GetTeam(match->t2_id);
+        match->team1 = find(match->t1_id);
+        match->team2 = find(match->t2_id);
     }
 }
 
@@ -104,10 +114,11 @@ void GroupManager::CreateStats() {
         row->takim_id = team->id;
         stats.push_back(std::move(row));
     }
+    _weeks.Index(matches);
 }
 
 void GroupManager::UpdateStats() {
-    Rank(INT_MAX, _week == 0);
+    Rank(_week, _week == 0);
 }
 
 void GroupManager::ReplayStats() {
@@ -115,11 +126,8 @@ void GroupManager::ReplayStats() {
 }
 
 void GroupManager::Rank(int lastWeek, bool byName) {
-    for (const DataMatchStatsPtr& row : stats) {
-        std::vector<DataMatchPtr> played = GetTeamMatches(MatchFindType::played, row->takim_id);
-        std::erase_if(played, [&](const DataMatchPtr& m) { return m->hafta > lastWeek; });
-        row->Load(played);
-    }
+    if (!_weeks.Follows(matches)) _weeks.Index(matches);
+    _weeks.Fill(stats, lastWeek);
     // Stable, so rows that compare equal keep the order of the previous ranking.
     if (byName) {
         std::stable_sort(stats.begin(), stats.end(), [](const auto& x, const auto& y) {
@@ -142,6 +150,11 @@ void GroupManager::Rank(int lastWeek, bool byName) {
     }
 }
 
+const MatchWeeks& GroupManager::Weeks() const {
+    if (!_weeks.Follows(matches)) _weeks.Index(matches);
+    return _weeks;
+}
+
 DataTeamPtr GroupManager::GetTeam(int team_id) const {
     for (const DataTeamPtr& team : teams) {
         if (team && team->id == team_id) return team;
@@ -157,8 +170,8 @@ DataMatchStatsPtr GroupManager::GetTeamStats(int team_id) const {
 }
 
 DataMatchPtr GroupManager::GetMatch(int week, int team_id) const {
-    for (const DataMatchPtr& match : matches) {
-        if (match && match->hafta == week && Plays(*match, team_id)) return match;
+    for (const DataMatchPtr& match : Weeks().Of(week)) {
+        if (Plays(*match, team_id)) return match;
     }
     return nullptr;
 }
@@ -173,11 +186,7 @@ std::vector<DataMatchPtr> GroupManager::GetMatches(MatchFindType type) const {
 }
 
 std::vector<DataMatchPtr> GroupManager::GetWeekMatches(int week) const {
-    std::vector<DataMatchPtr> found;
-    for (const DataMatchPtr& match : matches) {
-        if (match && match->hafta == week) found.push_back(match);
-    }
-    return found;
+    return Weeks().Of(week);
 }
 
 std::vector<DataMatchPtr> GroupManager::GetTeamMatches(MatchFindType type, int team_id) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/match_weeks.h"
 #include "data/data_match.h"
 #include "data/data_match_stats.h"
 #include "data/data_team.h"
@@ -21,7 +22,10 @@ class GroupManager {
 
   private:
     int _week = 0;  // last week played; 0 before the first
+    // Made when the stats are, and again if the match list has changed length since.
+    mutable MatchWeeks _weeks;
 
+    const MatchWeeks& Weeks() const;
     // Ranks on the played matches up to lastWeek, by name or by the standings order.
     void Rank(int lastWeek, bool byName);
 
@@ -45,7 +49,8 @@ class GroupManager {
     void Create(std::vector<DataTeamPtr> teams, int periodCount);
     void DefineTeamObj();
     void CreateStats();
-    // Reloads every row from the played matches and re-ranks them, marking the moves.
+    // Reloads every row from the played matches of weeks 1 .. GetWeek() and re-ranks them,
+    // marking the moves. The results of weeks before the last are taken as final once ranked.
     void UpdateStats();
     // Ranks a loaded group the way the game ranked it while it was played: at creation and
     // after each week. Level rows therefore come back in the order they had when it was saved.

@@ -25,6 +25,12 @@ class DataMatchStats {
 
     // Recomputes the row from played matches of its team.
     void Load(const std::vector<DataMatchPtr>& matches);
+    // Zeroes the counts.
+    void Clear();
+    // Counts one more played match of its team.
+    void Add(const DataMatch& match);
+    // Counts the matches another row of the same team has counted.
+    void Add(const DataMatchStats& more);
     // -1 ahead of x, 1 behind, 0 level on points, goal difference and goals scored.
     int CompareTo(const DataMatchStats& x) const;
 };

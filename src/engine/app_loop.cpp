@@ -84,6 +84,10 @@ void AppLoop::RequestQuit() {
     if (_current) _current->_quit = true;
 }
 
+bool AppLoop::Draws() {
+    return _current && _current->_renderer;
+}
+
 void AppLoop::SetTargetFrameRate(int framesPerSecond) {
     if (_current) _current->_settings.targetFrameRate = std::max(0, framesPerSecond);
 }
@@ -201,6 +205,9 @@ void AppLoop::StartNewComponents() {
     }
     bool started = false;
     for (Component* c : _unstarted) {
+        // Awake and switched off (a spectator's figure, by the thousand): nothing to do, and its
+        // object need not be looked at.
+        if (c->_awoken && !c->enabled) continue;
         if (c->_started || c->object().destroyed() || !c->object().activeInHierarchy()) continue;
         c->AwakeIfReady();
         if (!c->enabled || c->object().destroyed()) continue;
@@ -241,7 +248,7 @@ void AppLoop::ForEachStarted(void (Component::*callback)(), LoopMoment moment) {
     const std::vector<Component*>& all = SnapshotComponents();
     RefreshRunning();
     size_t next = 0;
-    for (const uint32_t index : _running) {
+    for (const uint32_t index : _running[size_t(moment)]) {
         if (activity::changes != _runningActivity) break;
         next = index + 1;
         Component* c = all[index];
@@ -250,19 +257,28 @@ void AppLoop::ForEachStarted(void (Component::*callback)(), LoopMoment moment) {
     if (activity::changes == _runningActivity) return;
     for (size_t index = next; index < all.size(); ++index) {
         Component* c = all[index];
-        if (c->_started && c->isActiveAndEnabled()) Call(*c, callback, moment);
+        if (c->_started && !c->idle(moment) && c->isActiveAndEnabled()) {
+            Call(*c, callback, moment);
+        }
     }
 }
 
 void AppLoop::RefreshRunning() {
-    if (_runningVersion == _snapshotVersion && _runningActivity == activity::changes) return;
-    _running.clear();
+    if (_runningVersion == _snapshotVersion && _runningActivity == activity::changes &&
+        _runningIdlings == Component::_idlings) {
+        return;
+    }
+    for (std::vector<uint32_t>& list : _running) list.clear();
     for (size_t index = 0; index < _snapshot.size(); ++index) {
         const Component* c = _snapshot[index];
-        if (c->_started && c->isActiveAndEnabled()) _running.push_back(uint32_t(index));
+        if (!c->_started || !c->isActiveAndEnabled()) continue;
+        for (size_t moment = 0; moment < _running.size(); ++moment) {
+            if (!c->idle(LoopMoment(moment))) _running[moment].push_back(uint32_t(index));
+        }
     }
     _runningVersion = _snapshotVersion;
     _runningActivity = activity::changes;
+    _runningIdlings = Component::_idlings;
 }
 
 const std::vector<Component*>& AppLoop::SnapshotComponents() {

@@ -2,6 +2,7 @@
 // The frame loop: time, input, fixed steps, component callbacks, render, end-of-frame work.
 // One loop exists at a time; it owns Time, Input and the loaded Scenes while it lives.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,9 @@ class AppLoop {
     // For game code: act on the running loop, if any.
     static void RequestQuit();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Whether the running loop draws its frames (it has a renderer). Decoration that nothing
+    // reads can skip its work when not.
+    static bool Draws();
 
   private:
     void AdvanceClock();
@@ -91,9 +95,11 @@ class AppLoop {
     std::vector<Component*> _unstarted;
     uint64_t _unstartedVersion = 0;
     uint64_t _unstartedActivity = 0;
-    std::vector<uint32_t> _running;
+    // By LoopMoment, without the components whose class leaves that callback to the base.
+    std::array<std::vector<uint32_t>, 3> _running;
     uint64_t _runningVersion = 0;
     uint64_t _runningActivity = 0;
+    uint64_t _runningIdlings = 0;
     std::vector<Component::DueCall> _due;
 
     static AppLoop* _current;

@@ -23,6 +23,7 @@
 
 #include "engine/activity.h"
 #include "engine/contact.h"
+#include "engine/loop_profile.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -92,9 +93,11 @@ class Component {
   protected:
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // These three do nothing here, and tell the loop so: it stops calling the ones a class
+    // does not override (most components, by the thousand). An override never calls them.
+    virtual void Update() { Idle(LoopMoment::Update); }
+    virtual void FixedUpdate() { Idle(LoopMoment::FixedUpdate); }
+    virtual void LateUpdate() { Idle(LoopMoment::LateUpdate); }
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(const TriggerHit&) {}
     virtual void OnDestroy() {}
@@ -110,6 +113,13 @@ class Component {
         uint64_t order;
     };
     void AwakeIfReady();
+    // The class leaves this callback to the base, which does nothing.
+    void Idle(LoopMoment moment) {
+        if (idle(moment)) return;
+        _idle |= uint8_t(1u << unsigned(moment));
+        ++_idlings;
+    }
+    bool idle(LoopMoment moment) const { return (_idle >> unsigned(moment)) & 1u; }
     // Runs the pending call with this order if it is still pending (an earlier call in the
     // same frame may have cancelled it).
     void FireCall(uint64_t order);
@@ -126,6 +136,8 @@ class Component {
     Object* _object = nullptr;
     bool _awoken = false;
     bool _started = false;
+    uint8_t _idle = 0;                    // a bit by LoopMoment
+    static inline uint64_t _idlings = 0;  // counts the bits set, for the loop's lists
     std::vector<std::pair<std::string, std::function<void()>>> _calls;
     std::vector<PendingCall> _pending;
     static constexpr uint32_t kNoSlot = UINT32_MAX;

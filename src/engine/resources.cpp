@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/audio/wav_file.h"
 #include "engine/log.h"
@@ -126,17 +127,20 @@ TextureRef LoadTexture(std::string_view path) {
     Store& store = TheStore();
     if (auto it = store.textures.find(path); it != store.textures.end()) return it->second;
 
-    std::optional<Image> image;
+    TextureRef texture;
     if (auto file = FindFile(path, {".png", ".jpg", ".jpeg", ".tga", ".bmp"})) {
-        image = LoadImageFile(*file);
-    }
-    if (!image && IsSafePath(path)) {
-        if (const auto* generator = FindGenerator(store.textureGenerators, path)) {
-            image = (*generator)(path);
+        if (std::optional<Image> image = LoadImageFile(*file)) {
+            texture = std::make_shared<Texture>(std::string(path), std::move(*image));
         }
     }
-    if (!image) return nullptr;  // a missing texture is not an error; asked again next time
-    auto texture = std::make_shared<Texture>(Texture{std::string(path), std::move(*image)});
+    if (!texture && IsSafePath(path)) {
+        if (const auto* generator = FindGenerator(store.textureGenerators, path)) {
+            if (TexturePainter painter = (*generator)(path)) {
+                texture = std::make_shared<Texture>(std::string(path), std::move(painter));
+            }
+        }
+    }
+    if (!texture) return nullptr;  // a missing texture is not an error; asked again next time
     store.textures.emplace(std::string(path), texture);
     return texture;
 }
@@ -169,3 +173,12 @@ void ClearCache() {
 }
 
 }  // namespace engine::resources
+
+namespace engine {
+
+void Texture::Paint() const {
+    const TexturePainter painter = std::exchange(_painter, nullptr);
+    _image = painter();
+}
+
+}  // namespace engine

@@ -22,10 +22,36 @@ struct Image {
     std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
 };
 
+// Makes a texture's pixels.
+using TexturePainter = std::function<Image()>;
+
 // A texture as the game sees it: its pixels, uploaded to the GPU by the renderer on first use.
-struct Texture {
+// A generated one may be painted only when its pixels are first read, so a run that draws
+// nothing never makes the art that only drawing reads.
+class Texture {
+  public:
+    Texture() = default;
+    Texture(std::string path, Image image) : path(std::move(path)), _image(std::move(image)) {}
+    Texture(std::string path, TexturePainter painter)
+        : path(std::move(path)), _painter(std::move(painter)) {}
+
     std::string path;
-    Image image;
+    const Image& image() const {
+        if (_painter) Paint();
+        return _image;
+    }
+    Image& image() {
+        if (_painter) Paint();
+        return _image;
+    }
+    // Whether the pixels have been made.
+    bool painted() const { return !_painter; }
+
+  private:
+    void Paint() const;
+
+    mutable TexturePainter _painter;
+    mutable Image _image;
 };
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -44,7 +70,10 @@ bool IsSafePath(std::string_view path);
 // The text at path (any of .json, .txt, .bytes, .csv, or no extension), or nothing.
 std::optional<std::string> LoadText(std::string_view path);
 
-using TextureGenerator = std::function<std::optional<Image>(std::string_view path)>;
+// A generator says at once whether it makes the path: it gives the painter of the pixels, or
+// an empty one for a path it does not know. The texture runs the painter when its pixels are
+// first read.
+using TextureGenerator = std::function<TexturePainter(std::string_view path)>;
 // Generators answer for every path starting with prefix; the longest matching prefix wins.
 void RegisterTextureGenerator(std::string prefix, TextureGenerator generator);
 // The texture at path from a file (.png, .jpg, .tga, .bmp) or a generator, cached by path;

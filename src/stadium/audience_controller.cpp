@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "engine/animation/animation.h"
+#include "engine/app_loop.h"
 #include "math/cosmetic_random.h"
 #include "stadium/crowd.h"
 #include "stadium/crowd_figure.h"
@@ -33,6 +34,8 @@ void AudienceController::Start() {
         }
         return;
     }
+    // Cheering is decoration, drawn from the cosmetic stream: undrawn (headless), nobody sees it.
+    if (!engine::AppLoop::Draws()) return;
     PlayRandomAnim();
 }
 

@@ -129,6 +129,37 @@ TEST_F(Lifecycle, SwitchesFlippedByACallbackCountInTheSamePass) {
                                            "flipper LateUpdate", "after LateUpdate"}));
 }
 
+// Classes that have one callback each and leave the other two to the base: the loop stops
+// calling those, and still calls each class's own in component order, tick after tick.
+TEST_F(Lifecycle, EachCallbackReachesTheClassesThatHaveIt) {
+    struct LateOnly : Component {
+        Journal* journal;
+        void LateUpdate() override { journal->push_back("late LateUpdate"); }
+    };
+    struct FixedOnly : Component {
+        Journal* journal;
+        void FixedUpdate() override { journal->push_back("fixed FixedUpdate"); }
+    };
+    Recorder* a = nullptr;
+    LoadBuilt("one each", [&](Scene& s) {
+        a = s.CreateObject("a")->AddComponent<Recorder>(journal, "a");
+        s.CreateObject("late")->AddComponent<LateOnly>()->journal = &journal;
+        s.CreateObject("fixed")->AddComponent<FixedOnly>()->journal = &journal;
+        s.CreateObject("b")->AddComponent<Recorder>(journal, "b");
+    });
+    RunFrames(3);
+    const Journal tick{"a FixedUpdate", "fixed FixedUpdate", "b FixedUpdate",   "a Update",
+                       "b Update",      "a LateUpdate",      "late LateUpdate", "b LateUpdate"};
+    for (int i = 0; i < 2; ++i) {
+        journal.clear();
+        // The second time a switch flips in the middle of Update, so the rest of that pass
+        // looks at every component.
+        if (i == 1) a->onUpdate = [] { activity::Changed(); };
+        RunFrames(1);
+        EXPECT_EQ(journal, tick) << i;
+    }
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     Recorder* spawner = nullptr;
     LoadBuilt("spawn", [&](Scene& s) {

@@ -18,10 +18,12 @@
 #include "engine/object_template.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render_hook.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "match/ball.h"
 #include "match/player_controller.h"
+#include "math/cosmetic_random.h"
 #include "stadium/audience_controller.h"
 #include "stadium/crowd.h"
 #include "stadium/crowd_batch.h"
@@ -232,9 +234,16 @@ TEST_F(CrowdSection, ARowEndsWithTheFirstSpectatorPastTheEndUnlessHeOvershootsBy
     }
 }
 
+// Frames are drawn, somewhere nobody looks.
+struct UnseenFrames : engine::RenderHook {
+    void Render() override {}
+};
+
 TEST_F(StadiumTest, TheCrowdCheersWithItsClipsUnlessTheGraphicsAreLow) {
     const std::shared_ptr<Settings> saved = Settings::current;
     Game::mode = GameMode::penalty;
+    static UnseenFrames drawn;
+    loop->SetRenderer(&drawn);
     for (const GraphicLevel level : {GraphicLevel::high, GraphicLevel::low}) {
         SCOPED_TRACE(level == GraphicLevel::low ? "low" : "high");
         Settings::current = std::make_shared<Settings>();
@@ -295,6 +304,27 @@ TEST_F(StadiumTest, TheCrowdCheersWithItsClipsUnlessTheGraphicsAreLow) {
         for (size_t i = 0; i < first.size(); ++i) changed += first[i] != later[i];
         EXPECT_GT(changed, first.size() / 2);
     }
+    Settings::current = saved;
+    loop->SetRenderer(nullptr);
+}
+
+TEST_F(StadiumTest, AnUndrawnCrowdStandsStillAndTakesNoCosmeticNumbers) {
+    const std::shared_ptr<Settings> saved = Settings::current;
+    Settings::current = std::make_shared<Settings>();
+    Settings::current->graphicLevel = GraphicLevel::high;
+    Game::mode = GameMode::penalty;
+    LoadStadium();
+    ASSERT_GT(Crowd::spectators().size(), 100u);
+    const Geom::Random before = Cosmetic::Stream();
+    RunFor(6);
+    for (engine::Object* spectator : Crowd::spectators()) {
+        const auto* figure = spectator->GetComponent<CrowdFigure>();
+        EXPECT_EQ(figure->clip(), -1);
+        EXPECT_TRUE(figure->visible()) << "standing, not hidden";
+    }
+    // The stream goes on where it was: nobody in the stands took a number meanwhile.
+    Geom::Random expected = before;
+    EXPECT_EQ(Cosmetic::Stream().Range(0, 1 << 30), expected.Range(0, 1 << 30));
     Settings::current = saved;
 }
 

@@ -76,10 +76,10 @@ bool WriteSheet(const std::filesystem::path& file, const std::vector<std::string
             ok = false;
             continue;
         }
-        float scale = cell > 0 ? float(cell) / float(texture->image.width) : 1;
+        float scale = cell > 0 ? float(cell) / float(texture->image().width) : 1;
         int limit = cell > 0 ? 4096 : 256;
-        cellW = std::max(cellW, std::min(int(float(texture->image.width) * scale), limit));
-        cellH = std::max(cellH, std::min(int(float(texture->image.height) * scale), limit));
+        cellW = std::max(cellW, std::min(int(float(texture->image().width) * scale), limit));
+        cellH = std::max(cellH, std::min(int(float(texture->image().height) * scale), limit));
         textures.emplace_back(path, texture);
     }
     if (textures.empty()) return false;
@@ -101,7 +101,7 @@ bool WriteSheet(const std::filesystem::path& file, const std::vector<std::string
                            light ? Colour{0.42f, 0.42f, 0.45f, 1} : Colour{0.32f, 0.32f, 0.35f, 1});
             }
         }
-        const engine::Image& image = textures[i].second->image;
+        const engine::Image& image = textures[i].second->image();
         Place(sheet, image, x, y, float(cellW), float(cellH));
         std::string name = textures[i].first.substr(textures[i].first.find('/') + 1);
         Textures::Mask ink = Textures::RenderText(name, 12);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
             }
             ok = WriteSheet(out / (it->first + ".png"), it->second, cell) && ok;
         } else if (engine::TextureRef texture = engine::resources::LoadTexture(item)) {
-            ok = WritePng(out / FileName(item), texture->image) && ok;
+            ok = WritePng(out / FileName(item), texture->image()) && ok;
         } else {
             std::printf("MISSING %s\n", item.c_str());
             ok = false;

@@ -26,8 +26,8 @@ void Set(engine::SkinnedMeshRenderer& renderer, Slot slot, const glm::vec4& colo
 }
 
 glm::vec4 Texel(const engine::TextureRef& texture, glm::vec2 uv) {
-    if (!texture || texture->image.width <= 0 || texture->image.height <= 0) return kWhite;
-    const engine::Image& image = texture->image;
+    if (!texture || texture->image().width <= 0 || texture->image().height <= 0) return kWhite;
+    const engine::Image& image = texture->image();
     const int x = glm::clamp(int(uv.x * float(image.width)), 0, image.width - 1);
     const int y = glm::clamp(int(uv.y * float(image.height)), 0, image.height - 1);
     const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 4;

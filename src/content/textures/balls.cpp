@@ -130,25 +130,26 @@ float BandDistance(glm::vec3 d) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateBall(std::string_view skin) {
+engine::TexturePainter BallPainter(std::string_view skin) {
     auto index = ParseIndex(skin, int(kSkins.size()));
-    if (!index || *index < 1) return std::nullopt;
-    const Skin& look = kSkins[size_t(*index - 1)];
-    Canvas canvas(kWidth, kHeight);
-    float pixel = float(M_PI) / kHeight;  // radians per pixel at the equator
-    canvas.Fill(Rect({0, 0, kWidth, kHeight}), [&](glm::vec2 p) {
-        glm::vec3 d = Direction(p);
-        Hit hit = FaceOf(d);
-        Colour c = hit.pentagon ? look.pentagon : look.hexagon;
-        if (look.accent.a > 0 && !hit.pentagon) {
-            float band = look.bandWidth / 2 - BandDistance(d);
-            c = Mix(c, look.accent, std::clamp(0.5f + band / pixel, 0.0f, 1.0f));
-        }
-        // Stitched seams: a soft dark groove a few pixels wide.
-        float seam = std::clamp(hit.margin / (pixel * 2.5f), 0.0f, 1.0f);
-        return Shaded(c, 0.55f + 0.45f * std::sqrt(seam));
-    });
-    return canvas.ToImage();
+    if (!index || *index < 1) return {};
+    return [&look = kSkins[size_t(*index - 1)]] {
+        Canvas canvas(kWidth, kHeight);
+        float pixel = float(M_PI) / kHeight;  // radians per pixel at the equator
+        canvas.Fill(Rect({0, 0, kWidth, kHeight}), [&](glm::vec2 p) {
+            glm::vec3 d = Direction(p);
+            Hit hit = FaceOf(d);
+            Colour c = hit.pentagon ? look.pentagon : look.hexagon;
+            if (look.accent.a > 0 && !hit.pentagon) {
+                float band = look.bandWidth / 2 - BandDistance(d);
+                c = Mix(c, look.accent, std::clamp(0.5f + band / pixel, 0.0f, 1.0f));
+            }
+            // Stitched seams: a soft dark groove a few pixels wide.
+            float seam = std::clamp(hit.margin / (pixel * 2.5f), 0.0f, 1.0f);
+            return Shaded(c, 0.55f + 0.45f * std::sqrt(seam));
+        });
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace Textures

@@ -33,41 +33,45 @@ void DrawBackdrop(Canvas& canvas, const CompetitionLook& look) {
                 LinearGradient({0, 3}, {0, 28}, {1, 1, 1, 0.12f}, {1, 1, 1, 0}));
 }
 
-std::optional<engine::Image> CompetitionBoard(const std::string& code) {
+engine::TexturePainter CompetitionBoard(const std::string& code) {
     auto look = LookOf(code);
-    if (!look) return std::nullopt;
-    DataOrgPtr org = DataManager::CreateOrg(code);
-    Canvas canvas(kWidth, kHeight);
-    DrawBackdrop(canvas, *look);
-    Canvas emblem(56, 56);
-    DrawEmblem(emblem, code);
-    canvas.Fill(Rect({12, 4, 68, 60}),
-                [&](glm::vec2 p) { return emblem.Sample(p - glm::vec2(12, 4)); });
-    DrawText(canvas, Upper(org ? org->ad : code), {84, 20, 428, 44}, look->ink);
-    return canvas.ToImage();
+    if (!look) return {};
+    return [code, look] {
+        DataOrgPtr org = DataManager::CreateOrg(code);
+        Canvas canvas(kWidth, kHeight);
+        DrawBackdrop(canvas, *look);
+        Canvas emblem(56, 56);
+        DrawEmblem(emblem, code);
+        canvas.Fill(Rect({12, 4, 68, 60}),
+                    [&](glm::vec2 p) { return emblem.Sample(p - glm::vec2(12, 4)); });
+        DrawText(canvas, Upper(org ? org->ad : code), {84, 20, 428, 44}, look->ink);
+        return canvas.ToImage();
+    };
 }
 
-std::optional<engine::Image> GenericBoard(std::string_view number) {
+engine::TexturePainter GenericBoard(std::string_view number) {
     const nlohmann::json& entry = Member(DesignTable("boards"), number);
     const nlohmann::json& slogan = Member(entry, "slogan");
-    if (!slogan.is_string()) return std::nullopt;
-    CompetitionLook look{ColourOf(Member(entry, "base"), Menu::navy),
-                         ColourOf(Member(entry, "trim"), Menu::accent),
-                         ColourOf(Member(entry, "ink"), Menu::white)};
-    const nlohmann::json& motif = Member(entry, "motif");
-    Canvas canvas(kWidth, kHeight);
-    DrawBackdrop(canvas, look);
-    std::string motifName = motif.is_string() ? motif.get<std::string>() : "";
-    DrawMotif(canvas, motifName, {40, 32}, 46, look.trim, look.base);
-    DrawText(canvas, slogan.get<std::string>(), {84, 20, 428, 44}, look.ink);
-    return canvas.ToImage();
+    if (!slogan.is_string()) return {};
+    return [entry, slogan] {
+        CompetitionLook look{ColourOf(Member(entry, "base"), Menu::navy),
+                             ColourOf(Member(entry, "trim"), Menu::accent),
+                             ColourOf(Member(entry, "ink"), Menu::white)};
+        const nlohmann::json& motif = Member(entry, "motif");
+        Canvas canvas(kWidth, kHeight);
+        DrawBackdrop(canvas, look);
+        std::string motifName = motif.is_string() ? motif.get<std::string>() : "";
+        DrawMotif(canvas, motifName, {40, 32}, 46, look.trim, look.base);
+        DrawText(canvas, slogan.get<std::string>(), {84, 20, 428, 44}, look.ink);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace
 
-std::optional<engine::Image> GenerateBoard(std::string_view name) {
+engine::TexturePainter BoardPainter(std::string_view name) {
     if (ParseIndex(name, 99)) return GenericBoard(name);
-    if (name.empty() || name != Lower(name)) return std::nullopt;
+    if (name.empty() || name != Lower(name)) return {};
     return CompetitionBoard(Upper(name));
 }
 

@@ -53,39 +53,43 @@ float DivisionDistance(int division, glm::vec2 p) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateClubCrest(std::string_view id) {
+engine::TexturePainter ClubCrestPainter(std::string_view id) {
     auto number = ParseIndex(id, 1'000'000);
     DataTeamPtr team = number ? DataManager::CreateTeam(*number) : nullptr;
-    if (!team || team->tur != TeamType::club) return std::nullopt;
-    CrestColours colours = ColoursOf(*team);
-    int division = int(StableHash(team->ad) % 6);
+    if (!team || team->tur != TeamType::club) return {};
+    return [team] {
+        CrestColours colours = ColoursOf(*team);
+        int division = int(StableHash(team->ad) % 6);
 
-    Canvas canvas(kSize, kSize);
-    Shape shield = ShieldShape({14, 6, 114, 122});
-    canvas.Fill(shield, Menu::navy);
-    canvas.Fill(Inset(shield, 5), [&](glm::vec2 p) {
-        return Mix(colours.field, colours.charge, EdgeMix(DivisionDistance(division, p)));
-    });
-    canvas.Fill(Inset(shield, 5), LinearGradient({0, 10}, {0, 70}, {1, 1, 1, 0.22f}, {1, 1, 1, 0}));
-    canvas.Fill(Outline(Inset(shield, 9), 2), WithAlpha(Menu::gold, 0.9f));
+        Canvas canvas(kSize, kSize);
+        Shape shield = ShieldShape({14, 6, 114, 122});
+        canvas.Fill(shield, Menu::navy);
+        canvas.Fill(Inset(shield, 5), [&](glm::vec2 p) {
+            return Mix(colours.field, colours.charge, EdgeMix(DivisionDistance(division, p)));
+        });
+        canvas.Fill(Inset(shield, 5),
+                    LinearGradient({0, 10}, {0, 70}, {1, 1, 1, 0.22f}, {1, 1, 1, 0}));
+        canvas.Fill(Outline(Inset(shield, 9), 2), WithAlpha(Menu::gold, 0.9f));
 
-    Box banner{8, 52, 120, 80};
-    canvas.Fill(RoundedRect({banner.x0 - 1, banner.y0 - 1, banner.x1 + 1, banner.y1 + 1}, 5),
-                WithAlpha(Menu::navy, 0.35f));
-    canvas.Fill(RoundedRect(banner, 4), Menu::navy);
-    canvas.Fill(
-        Outline(RoundedRect({banner.x0 + 2, banner.y0 + 2, banner.x1 - 2, banner.y1 - 2}, 3), 1.5f),
-        Menu::gold);
-    std::string initials = team->kisa_ad.empty() ? Upper(team->ad.substr(0, 3)) : team->kisa_ad;
-    DrawText(canvas, initials, {24, 57, 104, 75}, Menu::white);
+        Box banner{8, 52, 120, 80};
+        canvas.Fill(RoundedRect({banner.x0 - 1, banner.y0 - 1, banner.x1 + 1, banner.y1 + 1}, 5),
+                    WithAlpha(Menu::navy, 0.35f));
+        canvas.Fill(RoundedRect(banner, 4), Menu::navy);
+        canvas.Fill(
+            Outline(RoundedRect({banner.x0 + 2, banner.y0 + 2, banner.x1 - 2, banner.y1 - 2}, 3),
+                    1.5f),
+            Menu::gold);
+        std::string initials = team->kisa_ad.empty() ? Upper(team->ad.substr(0, 3)) : team->kisa_ad;
+        DrawText(canvas, initials, {24, 57, 104, 75}, Menu::white);
 
-    // Strong clubs carry a star over the banner, as champions do.
-    if (team->guc1 >= 86) {
-        canvas.Fill(Star({64, 34}, 12, 5, 5), Menu::navy);
-        canvas.Fill(Star({64, 34}, 9.5f, 4, 5), Menu::gold);
-    }
-    DrawBall(canvas, {64, 98}, 20, Menu::white, Menu::navy);
-    return canvas.ToImage();
+        // Strong clubs carry a star over the banner, as champions do.
+        if (team->guc1 >= 86) {
+            canvas.Fill(Star({64, 34}, 12, 5, 5), Menu::navy);
+            canvas.Fill(Star({64, 34}, 9.5f, 4, 5), Menu::gold);
+        }
+        DrawBall(canvas, {64, 98}, 20, Menu::white, Menu::navy);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace Textures

@@ -33,10 +33,13 @@ Shape FrameShape(std::string_view frame, float size) {
     return Circle({c, c}, c * 0.96f);
 }
 
-std::optional<engine::Image> Emblem(std::string_view code) {
-    Canvas canvas(kSize, kSize);
-    if (!DrawEmblem(canvas, code)) return std::nullopt;
-    return canvas.ToImage();
+engine::TexturePainter Emblem(std::string_view code) {
+    if (!LookOf(code)) return {};
+    return [code = std::string(code)] {
+        Canvas canvas(kSize, kSize);
+        DrawEmblem(canvas, code);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace
@@ -69,16 +72,16 @@ bool DrawEmblem(Canvas& canvas, std::string_view code) {
     return true;
 }
 
-std::optional<engine::Image> GenerateOrgLogo(std::string_view id) {
+engine::TexturePainter OrgLogoPainter(std::string_view id) {
     auto number = ParseIndex(id, 1'000'000);
     DataOrgPtr org = number ? DataManager::CreateOrg(*number) : nullptr;
-    if (!org) return std::nullopt;
+    if (!org) return {};
     return Emblem(org->kod);
 }
 
-std::optional<engine::Image> GenerateCompetitionIcon(std::string_view code) {
+engine::TexturePainter CompetitionIconPainter(std::string_view code) {
     // The path carries the code in lower case; the table and the data use upper case.
-    if (code != Lower(code)) return std::nullopt;
+    if (code != Lower(code)) return {};
     return Emblem(Upper(code));
 }
 

@@ -274,23 +274,35 @@ const std::map<std::string, std::function<void(Canvas&)>, std::less<>>& IconPain
 
 }  // namespace
 
-std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
-    if (name == "panel" || name == "panel_selected" || name == "panel_dark" ||
-        name == "panel_white") {
-        Canvas canvas(64, 64);
-        if (name == "panel_selected") {
-            SelectedPanel(canvas);
-        } else if (name == "panel_white") {
+engine::TexturePainter GuiArtPainter(std::string_view name) {
+    if (name == "panel_white") {
+        return [] {
+            Canvas canvas(64, 64);
             canvas.Fill(RoundedRect({0, 0, 64, 64}, 12), Menu::white);
-        } else {
-            Panel(canvas, name == "panel" ? Menu::panel : Menu::navy);
-        }
-        return canvas.ToImage();
+            return canvas.ToImage();
+        };
+    }
+    if (name == "panel" || name == "panel_selected" || name == "panel_dark") {
+        const bool selected = name == "panel_selected";
+        const glm::vec4 colour = name == "panel" ? Menu::panel : Menu::navy;
+        return [selected, colour] {
+            Canvas canvas(64, 64);
+            if (selected) {
+                SelectedPanel(canvas);
+            } else {
+                Panel(canvas, colour);
+            }
+            return canvas.ToImage();
+        };
     }
     if (name == "button" || name == "button_pressed" || name == "button_primary_down") {
-        Canvas canvas(128, 48);
-        Button(canvas, name != "button", name == "button_primary_down" ? 0.8f : 1);
-        return canvas.ToImage();
+        const bool pressed = name != "button";
+        const float light = name == "button_primary_down" ? 0.8f : 1;
+        return [pressed, light] {
+            Canvas canvas(128, 48);
+            Button(canvas, pressed, light);
+            return canvas.ToImage();
+        };
     }
     using Painter = void (*)(Canvas&);
     for (const auto& [mode, painter] :
@@ -298,42 +310,52 @@ std::optional<engine::Image> GenerateGuiArt(std::string_view name) {
           {"mode_freekick", ModeFreeKick},
           {"mode_dribbling", ModeDribbling}}) {
         if (name == mode) {
-            Canvas canvas(128, 128);
-            painter(canvas);
-            return canvas.ToImage();
+            return [painter = painter] {
+                Canvas canvas(128, 128);
+                painter(canvas);
+                return canvas.ToImage();
+            };
         }
     }
     if (name == "glow") {
-        Canvas canvas(256, 256);
-        Glow(canvas);
-        return canvas.ToImage();
+        return [] {
+            Canvas canvas(256, 256);
+            Glow(canvas);
+            return canvas.ToImage();
+        };
     }
     for (const auto& [prefix, fromRight] :
          {std::pair{"stars_left_", false}, {"stars_right_", true}}) {
         const std::string_view p = prefix;
         if (name.size() == p.size() + 1 && name.starts_with(p) && name.back() >= '0' &&
             name.back() <= '5') {
-            Canvas canvas(200, 40);
-            StarRow(canvas, name.back() - '0', fromRight);
-            return canvas.ToImage();
+            return [stars = name.back() - '0', fromRight = fromRight] {
+                Canvas canvas(200, 40);
+                StarRow(canvas, stars, fromRight);
+                return canvas.ToImage();
+            };
         }
     }
-    if (name.starts_with("title_")) return GenerateTitleArt(name);
-    if (name.starts_with("cup_") || name == "glare") return GenerateTrophyArt(name);
-    if (name.starts_with("level_")) return GenerateLevelArt(name);
+    if (name.starts_with("title_")) return TitleArtPainter(name);
+    if (name.starts_with("cup_") || name == "glare") return TrophyArtPainter(name);
+    if (name.starts_with("level_")) return LevelArtPainter(name);
     auto painter = IconPainters().find(name);
-    if (painter == IconPainters().end()) return GenerateHudArt(name);
-    Canvas canvas(kIcon, kIcon);
-    painter->second(canvas);
-    return canvas.ToImage();
+    if (painter == IconPainters().end()) return HudArtPainter(name);
+    return [&paint = painter->second] {
+        Canvas canvas(kIcon, kIcon);
+        paint(canvas);
+        return canvas.ToImage();
+    };
 }
 
-std::optional<engine::Image> GenerateStarIcon(std::string_view kind) {
-    if (kind != "full" && kind != "half" && kind != "empty") return std::nullopt;
-    Canvas canvas(kIcon, kIcon);
+engine::TexturePainter StarIconPainter(std::string_view kind) {
+    if (kind != "full" && kind != "half" && kind != "empty") return {};
     const float fill = kind == "full" ? 1 : kind == "half" ? 0.5f : 0;
-    PaintStar(canvas, {32, 34}, 29, fill, false);
-    return canvas.ToImage();
+    return [fill] {
+        Canvas canvas(kIcon, kIcon);
+        PaintStar(canvas, {32, 34}, 29, fill, false);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace Textures

@@ -6,10 +6,9 @@
 #include "content/textures/text.h"
 
 namespace Textures {
+namespace {
 
-std::optional<engine::Image> GenerateLevelArt(std::string_view name) {
-    const bool hard = name == "level_hard";
-    if (!hard && name != "level_easy") return std::nullopt;
+engine::Image PaintLevel(bool hard) {
     Canvas canvas(256, 64);
     const Colour unlit = WithAlpha(Menu::white, 0.22f);
     for (int bar = 0; bar < 3; ++bar) {
@@ -19,6 +18,14 @@ std::optional<engine::Image> GenerateLevelArt(std::string_view name) {
     }
     DrawText(canvas, hard ? "HARD" : "EASY", {84, 16, 248, 48}, Menu::white);
     return canvas.ToImage();
+}
+
+}  // namespace
+
+engine::TexturePainter LevelArtPainter(std::string_view name) {
+    const bool hard = name == "level_hard";
+    if (!hard && name != "level_easy") return {};
+    return [hard] { return PaintLevel(hard); };
 }
 
 }  // namespace Textures

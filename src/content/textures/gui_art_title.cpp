@@ -5,6 +5,7 @@
 // glowing lamp bank).
 
 #include <cmath>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 
@@ -165,23 +166,21 @@ void Floodlight(Canvas& canvas) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateTitleArt(std::string_view name) {
-    if (name == "title_sky") {
-        Canvas canvas(16, 256);
-        Sky(canvas);
-        return canvas.ToImage();
+engine::TexturePainter TitleArtPainter(std::string_view name) {
+    using Painter = void (*)(Canvas&);
+    for (const auto& [title, width, height, paint] :
+         {std::tuple<const char*, int, int, Painter>{"title_sky", 16, 256, Sky},
+          {"title_pitch", kPitchW, kPitchH, Pitch},
+          {"title_floodlight", 128, 256, Floodlight}}) {
+        if (name == title) {
+            return [width = width, height = height, paint = paint] {
+                Canvas canvas(width, height);
+                paint(canvas);
+                return canvas.ToImage();
+            };
+        }
     }
-    if (name == "title_pitch") {
-        Canvas canvas(kPitchW, kPitchH);
-        Pitch(canvas);
-        return canvas.ToImage();
-    }
-    if (name == "title_floodlight") {
-        Canvas canvas(128, 256);
-        Floodlight(canvas);
-        return canvas.ToImage();
-    }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace Textures

@@ -173,21 +173,25 @@ void Glare(Canvas& canvas) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateTrophyArt(std::string_view name) {
+engine::TexturePainter TrophyArtPainter(std::string_view name) {
     using Painter = void (*)(Canvas&);
     static const Painter cups[] = {LeagueCup, TrophyCup, MastersCup, BallCup, NationsCup, WorldCup};
     if (name == "glare") {
-        Canvas canvas(128, 128);
-        Glare(canvas);
-        return canvas.ToImage();
+        return [] {
+            Canvas canvas(128, 128);
+            Glare(canvas);
+            return canvas.ToImage();
+        };
     }
     constexpr std::string_view prefix = "cup_";
-    if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return std::nullopt;
+    if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return {};
     const int index = name.back() - '0';
-    if (index < 0 || index >= int(std::size(cups))) return std::nullopt;
-    Canvas canvas(kSize, kSize);
-    cups[index](canvas);
-    return canvas.ToImage();
+    if (index < 0 || index >= int(std::size(cups))) return {};
+    return [paint = cups[index]] {
+        Canvas canvas(kSize, kSize);
+        paint(canvas);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace Textures

@@ -159,21 +159,25 @@ void PauseIcon(Canvas& canvas) {
                 Menu::white);
 }
 
-std::optional<engine::Image> Painted(int width, int height, void (*paint)(Canvas&)) {
-    Canvas canvas(width, height);
-    paint(canvas);
-    return canvas.ToImage();
+engine::TexturePainter Painted(int width, int height, void (*paint)(Canvas&)) {
+    return [width, height, paint] {
+        Canvas canvas(width, height);
+        paint(canvas);
+        return canvas.ToImage();
+    };
 }
 
-std::optional<engine::Image> PaintControl(void (*paint)(Canvas&, float), float side) {
-    Canvas canvas(kControl, kControl);
-    paint(canvas, side);
-    return canvas.ToImage();
+engine::TexturePainter PaintControl(void (*paint)(Canvas&, float), float side) {
+    return [paint, side] {
+        Canvas canvas(kControl, kControl);
+        paint(canvas, side);
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace
 
-std::optional<engine::Image> GenerateHudArt(std::string_view name) {
+engine::TexturePainter HudArtPainter(std::string_view name) {
     if (name == "banner_goal") return Painted(kBannerW, kBannerH, GoalBanner);
     if (name == "banner_extra_time") return Painted(kBannerW, kBannerH, ExtraTimeBanner);
     if (name == "control_hand_l") return PaintControl(Glove, 1);
@@ -186,11 +190,13 @@ std::optional<engine::Image> GenerateHudArt(std::string_view name) {
     if (name == "icon_pause") return Painted(64, 64, PauseIcon);
     if (name.size() == 4 && name.substr(0, 3) == "xp_" && name[3] >= '1' &&
         name[3] < char('1' + kXpBadges)) {
-        Canvas canvas(kBadge, kBadge);
-        XpBadge(canvas, name[3] - '0');
-        return canvas.ToImage();
+        return [level = name[3] - '0'] {
+            Canvas canvas(kBadge, kBadge);
+            XpBadge(canvas, level);
+            return canvas.ToImage();
+        };
     }
-    return std::nullopt;
+    return {};
 }
 
 std::vector<std::string> HudArtPaths() {

@@ -68,7 +68,7 @@ void Spot(Canvas& canvas) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateMarker(std::string_view name) {
+engine::TexturePainter MarkerPainter(std::string_view name) {
     const struct {
         std::string_view name;
         int size;
@@ -76,11 +76,13 @@ std::optional<engine::Image> GenerateMarker(std::string_view name) {
     } kMarkers[] = {{"dot", 64, Dot}, {"ring", 128, Ring}, {"spot", 256, Spot}};
     for (const auto& marker : kMarkers) {
         if (marker.name != name) continue;
-        Canvas canvas(marker.size, marker.size);
-        marker.paint(canvas);
-        return canvas.ToImage();
+        return [size = marker.size, paint = marker.paint] {
+            Canvas canvas(size, size);
+            paint(canvas);
+            return canvas.ToImage();
+        };
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace Textures

@@ -45,20 +45,22 @@ float HexDistance(glm::vec2 p) {
 
 }  // namespace
 
-std::optional<engine::Image> GenerateNet(std::string_view name) {
-    if (name.size() != 3 || name[1] != '_') return std::nullopt;
+engine::TexturePainter NetPainter(std::string_view name) {
+    if (name.size() != 3 || name[1] != '_') return {};
     auto layer = ParseIndex(name.substr(0, 1), 2);
     auto skin = ParseIndex(name.substr(2), 3);
-    if (!layer || !skin || *layer < 1 || *skin < 1) return std::nullopt;
-    float (*distance)(glm::vec2) = *skin == 1   ? SquareDistance
-                                   : *skin == 2 ? HexDistance
-                                                : DiamondDistance;
-    float half = *layer == 1 ? 1.2f : 0.9f;
-    Canvas canvas(kSize, kSize);
-    canvas.Fill(Rect({0, 0, kSize, kSize}), [&](glm::vec2 p) {
-        return Colour(0.97f, 0.97f, 0.96f, std::clamp(half + 0.5f - distance(p), 0.0f, 1.0f));
-    });
-    return canvas.ToImage();
+    if (!layer || !skin || *layer < 1 || *skin < 1) return {};
+    return [layer, skin] {
+        float (*distance)(glm::vec2) = *skin == 1   ? SquareDistance
+                                       : *skin == 2 ? HexDistance
+                                                    : DiamondDistance;
+        float half = *layer == 1 ? 1.2f : 0.9f;
+        Canvas canvas(kSize, kSize);
+        canvas.Fill(Rect({0, 0, kSize, kSize}), [&](glm::vec2 p) {
+            return Colour(0.97f, 0.97f, 0.96f, std::clamp(half + 0.5f - distance(p), 0.0f, 1.0f));
+        });
+        return canvas.ToImage();
+    };
 }
 
 }  // namespace Textures

@@ -10,24 +10,30 @@
 namespace {
 
 using Generator = std::optional<engine::Image> (*)(std::string_view);
+using Painter = engine::TexturePainter (*)(std::string_view);
 
+// Made when loaded: these families find out whether they know a name by drawing it.
 const std::pair<const char*, Generator> kFamilies[] = {
     {"flags/", Textures::GenerateFlag},
-    {"logos/club_", Textures::GenerateClubCrest},
-    {"logos/nat_", Textures::GenerateNationBadge},
-    {"logos/org_", Textures::GenerateOrgLogo},
-    {"icons/", Textures::GenerateCompetitionIcon},
-    {"icons/star_", Textures::GenerateStarIcon},
     {"uniforms/", Textures::GenerateKit},
-    {"photos/p", Textures::GeneratePortrait},
     {"nums/num", Textures::GenerateNumber},
-    {"textures/ball_", Textures::GenerateBall},
-    {"textures/net_", Textures::GenerateNet},
-    {"textures/grass_", Textures::GenerateGrass},
-    {"textures/shadow", Textures::GenerateShadow},
-    {"textures/marker_", Textures::GenerateMarker},
-    {"textures/adv_", Textures::GenerateBoard},
-    {"gui/", Textures::GenerateGuiArt},
+};
+
+// Painted when first read.
+const std::pair<const char*, Painter> kPaintedFamilies[] = {
+    {"logos/club_", Textures::ClubCrestPainter},
+    {"logos/nat_", Textures::NationBadgePainter},
+    {"logos/org_", Textures::OrgLogoPainter},
+    {"icons/", Textures::CompetitionIconPainter},
+    {"icons/star_", Textures::StarIconPainter},
+    {"photos/p", Textures::PortraitPainter},
+    {"textures/ball_", Textures::BallPainter},
+    {"textures/net_", Textures::NetPainter},
+    {"textures/grass_", Textures::GrassPainter},
+    {"textures/shadow", Textures::ShadowPainter},
+    {"textures/marker_", Textures::MarkerPainter},
+    {"textures/adv_", Textures::BoardPainter},
+    {"gui/", Textures::GuiArtPainter},
 };
 
 std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
@@ -42,8 +48,18 @@ void RegisterTextureGenerators() {
     for (const auto& [prefix, generator] : kFamilies) {
         std::string_view family = prefix;
         engine::resources::RegisterTextureGenerator(
-            prefix, [family, generator = generator](std::string_view path) {
-                return generator(path.substr(family.size()));
+            prefix,
+            [family, generator = generator](std::string_view path) -> engine::TexturePainter {
+                std::optional<engine::Image> image = generator(path.substr(family.size()));
+                if (!image) return {};
+                return [image = std::move(*image)]() mutable { return std::move(image); };
+            });
+    }
+    for (const auto& [prefix, painter] : kPaintedFamilies) {
+        std::string_view family = prefix;
+        engine::resources::RegisterTextureGenerator(
+            prefix, [family, painter = painter](std::string_view path) {
+                return painter(path.substr(family.size()));
             });
     }
 }

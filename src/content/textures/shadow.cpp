@@ -9,21 +9,24 @@
 
 namespace Textures {
 
-std::optional<engine::Image> GenerateShadow(std::string_view name) {
-    if (!name.empty()) return std::nullopt;
-    constexpr int kSize = 64;
-    engine::Image image{kSize, kSize, std::vector<uint8_t>(size_t(kSize * kSize * 4), 0)};
-    const float centre = kSize / 2.0f;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float r = std::hypot(float(x) + 0.5f - centre, float(y) + 0.5f - centre) / centre;
-            const float t = std::clamp(1 - r, 0.0f, 1.0f);
-            // Smoothstep: no visible rim, a gentle core.
-            const float alpha = t * t * (3 - 2 * t);
-            image.rgba[size_t((y * kSize + x) * 4 + 3)] = uint8_t(std::lround(alpha * 255));
+engine::TexturePainter ShadowPainter(std::string_view name) {
+    if (!name.empty()) return {};
+    return [] {
+        constexpr int kSize = 64;
+        engine::Image image{kSize, kSize, std::vector<uint8_t>(size_t(kSize * kSize * 4), 0)};
+        const float centre = kSize / 2.0f;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float r =
+                    std::hypot(float(x) + 0.5f - centre, float(y) + 0.5f - centre) / centre;
+                const float t = std::clamp(1 - r, 0.0f, 1.0f);
+                // Smoothstep: no visible rim, a gentle core.
+                const float alpha = t * t * (3 - 2 * t);
+                image.rgba[size_t((y * kSize + x) * 4 + 3)] = uint8_t(std::lround(alpha * 255));
+            }
         }
-    }
-    return image;
+        return image;
+    };
 }
 
 }  // namespace Textures

@@ -45,7 +45,7 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::Bake(const FontFace& face, int pixelSize
     atlas->_pixelSize = pixelSize;
     Image image{width, height, std::vector<uint8_t>(alpha.size() * 4, 255)};
     for (size_t i = 0; i < alpha.size(); ++i) image.rgba[i * 4 + 3] = alpha[i];
-    atlas->_texture = std::make_shared<Texture>(Texture{name, std::move(image)});
+    atlas->_texture = std::make_shared<Texture>(name, std::move(image));
     const glm::vec2 texel(1.0f / float(width), 1.0f / float(height));
     for (size_t i = 0; i < codepoints.size(); ++i) {
         const stbtt_packedchar& p = packed[i];

@@ -24,7 +24,7 @@ void DrawImageStyle(DrawList& list, const ImageStyle& style, const DrawTexture& 
         list.Add(transform, {{0, 0}, size}, style.uv.min, style.uv.max, color, index, clip);
         return;
     }
-    const engine::Image& image = style.texture->image;
+    const engine::Image& image = style.texture->image();
     const glm::vec2 uvPerPixel(image.width > 0 ? 1.0f / float(image.width) : 0.0f,
                                image.height > 0 ? 1.0f / float(image.height) : 0.0f);
     std::array<float, 4> x, y, u, v;

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,8 +20,21 @@ constexpr float kMinScale = 1e-6f;
 // Rays longer than this are cut; Bullet works in single precision.
 constexpr float kMaxRayLength = 1e5f;
 
-bool SameBits(const glm::vec3& a, const glm::vec3& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+// Relative difference of dimensions that still fits the shape built. A world scale read from
+// animated bones moves in its last bits from step to step; rebuilding for that would take the
+// body out of the world and back at nearly every step, forgetting its touches.
+constexpr float kShapeTolerance = 1e-5f;
+
+bool CloseEnough(const glm::vec3& a, const glm::vec3& b) {
+    // The same bits, non-finite ones included, are the same dimensions.
+    if (std::memcmp(&a, &b, sizeof a) == 0) return true;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(a[i] - b[i]) <=
+              kShapeTolerance * std::max(std::abs(a[i]), std::abs(b[i])))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -70,7 +84,7 @@ bool Collider::ReadPose(btTransform& pose, glm::vec3& scale) const {
 }
 
 bool Collider::ShapeOutdated(const glm::vec3& scale) const {
-    return !SameBits(Dimensions(scale), _dimensions);
+    return !CloseEnough(Dimensions(scale), _dimensions);
 }
 
 void Collider::RebuildShape(const glm::vec3& scale) {

@@ -50,7 +50,8 @@ class Collider : public Component {
     void Awake() override;
     void OnDestroy() override;
 
-    // The shape's dimensions at the given world scale; the shape is rebuilt when they change.
+    // The shape's dimensions at the given world scale; the shape is rebuilt when they change by
+    // more than rounding.
     virtual glm::vec3 Dimensions(const glm::vec3& scale) const = 0;
     // Null when the dimensions cannot make a shape.
     virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& dimensions) const = 0;
@@ -62,8 +63,9 @@ class Collider : public Component {
     // The world pose of the collider's centre and its object's world scale; false when the
     // pose is not finite or the scale has collapsed.
     bool ReadPose(btTransform& pose, glm::vec3& scale) const;
-    // The shape was built for other dimensions. Rebuild it only out of the world: bodies in it
-    // still point at the old one. A refusal is logged once per new set of dimensions.
+    // The shape was built for other dimensions, beyond a relative 1e-5. Rebuild it only out of
+    // the world: bodies in it still point at the old one. A refusal is logged once per new set
+    // of dimensions.
     bool ShapeOutdated(const glm::vec3& scale) const;
     void RebuildShape(const glm::vec3& scale);
     btCollisionShape* shape() const { return _shape.get(); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/physics/body_forces.h"
 #include "engine/physics/bullet_math.h"
@@ -22,10 +23,33 @@ constexpr float kMaxCastLength = 1e5f;
 // reach a post with only the speed left to close the gap and bounce off it dead. The motion
 // clamp of continuous collision alone keeps it from passing through; the contact of the next
 // step then bounces it with its whole speed.
+//
+// Static objects never move in the world: a collider moved by game code turns kinematic first,
+// and one with a new shape leaves and comes back. So the box of a static object is made at its
+// first update after it joins and then left alone, where Bullet would make the same box again
+// at every step (a broadphase that is given an unchanged box does nothing with it).
 class ClampedCcdWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void createPredictiveContacts(btScalar) override {}
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        _boxed.erase(object);
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    }
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            const bool fixed = object->isStaticObject() && !object->isKinematicObject();
+            if (fixed && _boxed.contains(object)) continue;
+            updateSingleAabb(object);
+            if (fixed) _boxed.insert(object);
+        }
+    }
+
+  private:
+    std::unordered_set<const btCollisionObject*> _boxed;  // static, box made since joining
 };
 
 std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() {

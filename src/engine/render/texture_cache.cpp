@@ -54,7 +54,7 @@ void TextureCache::DropUnused() {
 }
 
 bool TextureCache::Upload(const Texture& texture, Entry& entry) {
-    const Image& image = texture.image;
+    const Image& image = texture.image();
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != size_t(image.width) * size_t(image.height) * 4) {
         log::Warning("texture \"" + texture.path + "\" has no usable pixels; drawn untextured");

@@ -49,9 +49,9 @@ TEST_F(TextureTest, EachFamilyAnswersAtItsSize) {
     for (const Sized& c : cases) {
         engine::TextureRef texture = engine::resources::LoadTexture(c.path);
         ASSERT_NE(texture, nullptr) << c.path;
-        EXPECT_EQ(texture->image.width, c.width) << c.path;
-        EXPECT_EQ(texture->image.height, c.height) << c.path;
-        EXPECT_EQ(texture->image.rgba.size(), size_t(c.width) * size_t(c.height) * 4) << c.path;
+        EXPECT_EQ(texture->image().width, c.width) << c.path;
+        EXPECT_EQ(texture->image().height, c.height) << c.path;
+        EXPECT_EQ(texture->image().rgba.size(), size_t(c.width) * size_t(c.height) * 4) << c.path;
     }
 }
 
@@ -126,22 +126,40 @@ TEST_F(TextureTest, EveryGeneratedPathLoads) {
         for (const std::string& path : paths) {
             engine::TextureRef texture = engine::resources::LoadTexture(path);
             ASSERT_NE(texture, nullptr) << path;
-            EXPECT_GT(texture->image.width, 0) << path;
+            EXPECT_GT(texture->image().width, 0) << path;
         }
+    }
+}
+
+// Only flags, kits and numbers, which a match reads or draws into other art, are made at once.
+TEST_F(TextureTest, ArtIsPaintedOnlyWhenItsPixelsAreRead) {
+    std::vector<std::string> paths = {"gui/title_sky", "gui/title_pitch", "gui/title_floodlight"};
+    for (const auto& [family, found] : GeneratedTexturePaths()) {
+        if (family != "flags" && family != "kits" && family != "numbers") {
+            paths.insert(paths.end(), found.begin(), found.end());
+        }
+    }
+    for (const std::string& path : paths) {
+        engine::TextureRef texture = engine::resources::LoadTexture(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_FALSE(texture->painted()) << path;
+        EXPECT_GT(texture->image().width, 0) << path;
+        EXPECT_TRUE(texture->painted()) << path;
     }
 }
 
 TEST_F(TextureTest, GenerationIsDeterministic) {
     for (const char* path :
          {"flags/kr", "logos/club_5", "logos/nat_304", "uniforms/checks_red_white",
-          "textures/ball_2", "textures/grass_2_3", "nums/num42", "textures/adv_el"}) {
+          "textures/ball_2", "textures/grass_2_3", "nums/num42", "textures/adv_el", "gui/glow",
+          "gui/title_pitch", "gui/banner_goal"}) {
         engine::TextureRef first = engine::resources::LoadTexture(path);
         engine::resources::ClearCache();
         engine::TextureRef second = engine::resources::LoadTexture(path);
         ASSERT_NE(first, nullptr) << path;
         ASSERT_NE(second, nullptr) << path;
         EXPECT_NE(first, second) << path;  // really generated twice
-        EXPECT_EQ(first->image.rgba, second->image.rgba) << path;
+        EXPECT_EQ(first->image().rgba, second->image().rgba) << path;
     }
 }
 

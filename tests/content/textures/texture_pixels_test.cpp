@@ -11,7 +11,7 @@ using Textures::Colour;
 engine::Image Load(const char* path) {
     engine::TextureRef texture = engine::resources::LoadTexture(path);
     EXPECT_NE(texture, nullptr) << path;
-    return texture ? texture->image : engine::Image{};
+    return texture ? texture->image() : engine::Image{};
 }
 
 Colour Hex(const char* hex) {

@@ -100,7 +100,7 @@ TEST_F(EventTest, HandlersMayTearDownWhatTheyStandOn) {
 }
 
 TEST_F(EventTest, ButtonShowsHoverAndPressedStates) {
-    auto texture = [](const char* path) { return std::make_shared<Texture>(Texture{path, {}}); };
+    auto texture = [](const char* path) { return std::make_shared<Texture>(path, Image{}); };
     a->normal.texture = texture("normal");
     a->pressed.texture = texture("pressed");
     Move({10, 10});

@@ -134,9 +134,9 @@ TEST_F(GuiPixelTest, TheQualityLimitDrawsTheSceneOneMipStepDownAndTheGuiInFull) 
         ~KeepFullQuality() { TextureQuality::SetLimit(0); }
     } keep;
     // Rows top to bottom: red, green / blue, white. One step down is their grey mean.
-    auto texture = std::make_shared<Texture>();
-    texture->path = "test/quadrants";
-    texture->image = {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    auto texture = std::make_shared<Texture>(
+        "test/quadrants",
+        engine::Image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}});
     Scenes::Register("gui test", [this, texture](Scene& scene) {
         AddCamera(scene);
         scene.CreateObject("gui")->AddComponent<StageUpdater>(stage);

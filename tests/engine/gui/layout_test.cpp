@@ -266,7 +266,7 @@ TEST_F(StageTest, ColourAndAlphaMultiplyDownAndHiddenDrawsNothing) {
 TEST_F(StageTest, NineSliceKeepsTheCornersAndStretchesTheMiddle) {
     auto* panel = window->Add<Image>("panel");
     panel->size = {200, 100};
-    panel->image.texture = std::make_shared<Texture>(Texture{"p", {64, 64, {}}});
+    panel->image.texture = std::make_shared<Texture>("p", engine::Image{64, 64, {}});
     panel->image.border = glm::vec4(16);
     const DrawList& list = stage.Draw();
     ASSERT_EQ(list.quads().size(), 9u);

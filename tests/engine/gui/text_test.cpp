@@ -107,7 +107,7 @@ TEST_F(TextTest, AtlasesAreSharpAtTheScreenSize) {
     ASSERT_TRUE(atlas);
     const GlyphAtlas::Glyph& m = atlas->Find('M');
     const glm::vec2 texels =
-        m.uv.size() * glm::vec2(atlas->texture()->image.width, atlas->texture()->image.height);
+        m.uv.size() * glm::vec2(atlas->texture()->image().width, atlas->texture()->image().height);
     EXPECT_NEAR(texels.x, m.box.size().x, 1e-3f);
     EXPECT_NEAR(texels.y, m.box.size().y, 1e-3f);
     EXPECT_GT(m.box.size().y, 15);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../engine_fixture.h"
@@ -160,6 +161,46 @@ TEST_F(ContactEvents, ADisabledListenerHearsNothingButTheOtherSideDoes) {
     RunFrames(30);
     EXPECT_TRUE(postEars->collisions.empty());
     EXPECT_EQ(ballEars->collisions.size(), 1u);
+}
+
+// Sets its object's scale at every fixed step, as animated bones give it.
+class Rescaler : public Component {
+  public:
+    std::vector<glm::vec3> scales;
+
+  protected:
+    void FixedUpdate() override {
+        if (scales.empty()) return;
+        transform().SetLocalScale(scales[_step++ % scales.size()]);
+    }
+
+  private:
+    size_t _step = 0;
+};
+
+TEST_F(ContactEvents, AScaleThatMovesInItsLastBitsKeepsTheTouchAndARealOneReshapes) {
+    Rescaler* rescaler = nullptr;
+    Build({0, 0.5f, 0}, glm::vec3(0), true, [&](Scene& s) {
+        Object* floor = s.CreateObject("floor");
+        floor->transform().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->size = {10, 1, 10};
+        rescaler = floor->AddComponent<Rescaler>();
+    });
+    RunFrames(150);
+    const size_t settled = ballEars->collisions.size();
+    ASSERT_GE(settled, 1u);
+    const float restingHeight = ball->transform().position().y;
+
+    const float above = std::nextafter(1.0f, 2.0f);
+    rescaler->scales = {glm::vec3(1), glm::vec3(above, 1, above), glm::vec3(1, above, 1)};
+    RunFrames(50);
+    EXPECT_EQ(ballEars->collisions.size(), settled) << "still the same touch";
+    EXPECT_NEAR(ball->transform().position().y, restingHeight, 1e-4f);
+
+    // Twice as thick: the top rises by half a metre and lifts the ball.
+    rescaler->scales = {glm::vec3(1, 2, 1)};
+    RunFrames(50);
+    EXPECT_NEAR(ball->transform().position().y, restingHeight + 0.5f, 0.02f);
 }
 
 }  // namespace

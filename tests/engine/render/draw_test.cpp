@@ -139,7 +139,7 @@ TEST_F(RenderTest, CutoutLeavesHolesWhereTheTextureIsClear) {
     auto texture = std::make_shared<Texture>();
     texture->path = "test/holes";
     // Left half opaque, right half clear.
-    texture->image = {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}};
+    texture->image() = {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}};
     const Image image = RenderScene([texture](Scene& scene) {
         AddCamera(scene);
         MeshRenderer* box = AddBox(scene, {0, 0, 2}, kRed, {2, 2, 0.1f});
@@ -155,7 +155,7 @@ TEST_F(RenderTest, TexturesShowTheirTopRowAtTheTop) {
     auto texture = std::make_shared<Texture>();
     texture->path = "test/quadrants";
     // Rows top to bottom: red, green / blue, white.
-    texture->image = {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    texture->image() = {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
     const Image image = RenderScene([texture](Scene& scene) {
         AddCamera(scene);
         MeshRenderer* box = AddBox(scene, {0, 0, 2}, glm::vec4(1), {2, 2, 0.1f});

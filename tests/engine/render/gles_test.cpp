@@ -30,7 +30,7 @@ void EveryKindOfDraw(Scene& scene) {
 
     auto holes = std::make_shared<Texture>();
     holes->path = "test/holes";
-    holes->image = {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}};
+    holes->image() = {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}};
     MeshRenderer* net = AddBox(scene, {1, 1, 1}, {1, 1, 1, 1}, {1.5f, 1.5f, 0.05f});
     net->materials[0]->mainTexture = holes;
     net->materials[0]->SetRenderMode(RenderMode::Cutout);

@@ -85,7 +85,7 @@ TEST_F(MatchStartScreen, TheModelIsAlwaysOneOfTheFiveShootersNeverTheKeeper) {
 
 // Lit stars are opaque gold; unlit ones are faint.
 bool StarLit(const engine::TextureRef& row, int star) {
-    const engine::Image& image = row->image;
+    const engine::Image& image = row->image();
     const int x = image.width * (2 * star + 1) / 10, y = image.height / 2;
     return image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + 3] > 200;
 }
