@@ -32,6 +32,16 @@ struct RunningLeague {
     }
 };
 
+// Draws and saves the entry, or puts the running competition back.
+Status DrawAndStart(const TournamentStart::Entry& entry, const RunningLeague& running) {
+    Status started = TournamentStart::DoCreateGroups(entry)
+                         ? TournamentStart::DoStart(entry)
+                         : Status::Error("the draw of " + (entry.org ? entry.org->kod : "") +
+                                         " ran out of teams");
+    if (!started.ok()) running.Restore();
+    return started;
+}
+
 }  // namespace
 
 Status Enter(const std::string& code) {
@@ -40,11 +50,27 @@ Status Enter(const std::string& code) {
     const RunningLeague league;
     const TournamentStart::Entry entry =
         TournamentStart::StartTournament(0, League::org, cup, User.team->id, {});
-    Status started = TournamentStart::DoCreateGroups(entry)
-                         ? TournamentStart::DoStart(entry)
-                         : Status::Error("the draw of " + code + " ran out of teams");
-    if (!started.ok()) league.Restore();
-    return started;
+    return DrawAndStart(entry, league);
+}
+
+TournamentStart::Entry FinalTournamentField() {
+    std::vector<int> opponents;
+    for (const GroupManagerPtr& tie : League::groups) {
+        for (const DataTeamPtr& team : tie->teams) {
+            if (team && (!User.team || team->id != User.team->id)) {
+                opponents.push_back(team->id);
+                break;
+            }
+        }
+    }
+    return TournamentStart::StartTournament(League::score, League::org, League::org,
+                                            User.team ? User.team->id : 0, opponents);
+}
+
+Status EnterFinalTournament() {
+    if (!League::org || !User.team) return Status::Error("no cup to go on with");
+    const RunningLeague playoffs;
+    return DrawAndStart(FinalTournamentField(), playoffs);
 }
 
 }  // namespace CupEntry

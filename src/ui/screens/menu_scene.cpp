@@ -15,6 +15,7 @@
 #include "ui/screens/menu_ana.h"
 #include "ui/screens/setup_screens.h"
 #include "ui/screens/squad_and_settings_screens.h"
+#include "ui/screens/tournament_screens.h"
 
 void BuildMenuScene(engine::Scene& scene) {
     engine::gui::Stage& stage = game_gui::stage();
@@ -38,5 +39,6 @@ void BuildMenuScene(engine::Scene& scene) {
     AddSquadAndSettingsScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     AddLeagueScreens(scene, stage);
+    AddTournamentScreens(scene, stage);
     game_gui::AddOverlays(scene);
 }

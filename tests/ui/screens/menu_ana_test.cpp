@@ -341,8 +341,7 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
         {"national friendly", MatchMode::friendly, 302, "Menu_HizliMac", 1},
         {"club friendly", MatchMode::friendly, 1, "Menu_HizliMac", 0},
         {"league match", MatchMode::league, 1, "Menu_HaftaSonuc", -1},
-        {"tournament match, no tournament screen yet", MatchMode::tournament, 302, "Menu_Ana",
-         Menu_Ana::kCups},
+        {"tournament match", MatchMode::tournament, 0, "Menu_Turnuva", 1},
         {"challenge", MatchMode::hs, 0, "Menu_Ana", Menu_Ana::kScores},
     };
     for (const Case& c : cases) {
@@ -352,6 +351,10 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
             // The week's results need the week played.
             StartLeague("SL", 0);
             PlayLeagueMatches(1);
+        } else if (c.mode == MatchMode::tournament) {
+            // The hub judges the play-offs of a running cup.
+            StartNationalCup("EU16");
+            ASSERT_NE(NextMatch::Prepare(MatchMode::tournament), nullptr);
         } else if (c.firstTeam) {
             Game::match = std::make_shared<DataMatch>();
             Game::match->team1 = DataManager::CreateTeam(c.firstTeam);
@@ -385,7 +388,6 @@ TEST_F(HomeScreen, ACareerColumnOpensItsCompetitionOnItsScreenAsOnAFirstVisit) {
     const Case cases[] = {
         {"a league season", 0, "org1", true, "SL", "Menu_Lig"},
         {"its club cup", 1, "org2", true, "CL", "Menu_Turnuva"},
-        {"its club cup, no tournament screen yet", 1, "org2", false, "CL", "Menu_Ana"},
         {"a grey column", 0, "org2", true, nullptr, "Menu_Ana"},
     };
     for (const Case& c : cases) {
