@@ -89,19 +89,20 @@ void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
     auto* label = dynamic_cast<Label*>(current->title_text);
     if (!label) return;
     label->SetText(text);
-    label->size.x = 11.0f * float(CharCount(text)) + 50;
-    // Kept to the room between the buttons, clear of the icon (which stands just before it) on
-    // both sides so it stays centred, smaller and on two lines when it must (a phone held
+    label->fontSize = kTitleSize;
+    label->wrap = false;
+    // Wide enough for the text at full size where the estimate by letters falls short; kept to
+    // the room between the buttons, clear of the icon (which stands just before it) on
+    // both sides so it stays centred; smaller and on two lines when it must (a phone held
     // upright leaves little).
     Control* group = label->parent();
-    const float width = !group                      ? label->size.x
+    const float width = !group                      ? label->textSize().x
                         : group->layoutSize().x > 0 ? group->layoutSize().x
                                                     : group->size.x;
     const bool withIcon = image && image->visible;
     const float iconRoom = withIcon ? image->size.x + kIconGap : 0;
-    label->size.x = std::min(label->size.x, width - 2 * iconRoom);
-    label->fontSize = kTitleSize;
-    label->wrap = false;
+    const float estimate = 11.0f * float(CharCount(text)) + 50;
+    label->size.x = std::min(std::max(estimate, label->textSize().x), width - 2 * iconRoom);
     if (label->textSize().x > label->size.x) {
         label->fontSize = kSmallTitleSize;
         label->wrap = true;
