@@ -1,15 +1,28 @@
 #pragma once
-// Entering a continental club cup from the finished league season, as the standings offer it.
+// What starting a cup replaces: the running competition, the user's squad and the match
+// counter. The cup start screens take it before they build the cup and put it back when the
+// draw or the save fails, so the career that ran before goes on as it was, in memory as on disk.
 
-#include <string>
+#include <vector>
 
-#include "core/status.h"
+#include "competition/league.h"
+#include "data/squads.h"
 
 namespace CupEntry {
 
-// Draws the cup of the code ("CL" or "EL") with the user's team, from 0 XP and with the league
-// as its parent, and saves it. A start that fails (the draw or the save) leaves the league
-// running as it was, in memory as on disk.
-Status Enter(const std::string& code);
+struct RunningCareer {
+    Phase phase;
+    int score;
+    bool eliminated;
+    bool achievementOk;
+    DataOrgPtr parentOrg;
+    DataOrgPtr org;
+    std::vector<GroupManagerPtr> groups;
+    UserSquad user;
+    int gameCount;
+
+    static RunningCareer Take();
+    void Restore() const;
+};
 
 }  // namespace CupEntry

@@ -11,6 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/screens/cup_start_screens.h"
 #include "ui/screens/league_screens.h"
 #include "ui/screens/menu_ana.h"
 #include "ui/screens/setup_screens.h"
@@ -38,5 +39,6 @@ void BuildMenuScene(engine::Scene& scene) {
     AddSquadAndSettingsScreens(scene, stage);
     AddMatchStartScreen(scene, stage);
     AddLeagueScreens(scene, stage);
+    AddCupStartScreens(scene, stage);
     game_gui::AddOverlays(scene);
 }
