@@ -16,7 +16,7 @@ void AddCupStartScreens(engine::Scene& scene, engine::gui::Stage& stage) {
 
     auto* tournament =
         AddScreen<Menu_TurnuvaBaslat>(scene, stage, "ui/menu_turnuva_baslat", "Menu_TurnuvaBaslat");
-    tournament->titleText = "Tournament Draw";
+    tournament->titleText = "The Draw";
     for (int i = 0; i < Menu_TurnuvaBaslat::kPots; ++i) {
         const std::string name = "pot" + std::to_string(i + 1);
         tournament->grid_pots[size_t(i)] =

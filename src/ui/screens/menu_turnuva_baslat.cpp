@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/grid_controller.h"
+#include "ui/framework/grid_row.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/loading.h"
 #include "ui/framework/menu.h"
@@ -23,6 +24,8 @@ using engine::gui::Control;
 constexpr int kLeftStars = 1;
 constexpr float kPopupDelay = 0.5f;
 constexpr float kHalfSize = 0.5f;
+constexpr float kNameSize = 16;
+constexpr float kSmallNameSize = 12;
 
 // Clubs carry their country's code; national teams are their country.
 std::string CountryCode(const DataTeam& team) {
@@ -36,6 +39,11 @@ DataRow& AddTeamRow(DataTable& table, DataTeam& team) {
     row["logo"] = team.logo();
     row["ulke"] = CountryCode(team);
     return row;
+}
+
+// Long names wrap in a smaller size rather than run into the country code.
+void FitName(GridRow& row, const std::string& name) {
+    SetFittedText(row["ad"], name, kNameSize, kSmallNameSize);
 }
 
 void SetVisible(GridController* grid, bool visible) {
@@ -106,6 +114,7 @@ void Menu_TurnuvaBaslat::ShowPots() {
 }
 
 void Menu_TurnuvaBaslat::PotRowAdded(GridRow& row) {
+    FitName(row, row.value("ad"));
     if (!IsMine(row)) return;
     Control* name = row["ad"];
     if (!name) return;
@@ -165,8 +174,9 @@ void Menu_TurnuvaBaslat::ShowGroups() {
 }
 
 void Menu_TurnuvaBaslat::GroupRowAdded(GridRow& row) {
-    if (!IsMine(row)) return;
-    SetControlText(row["ad"], row.value("ad") + " *");
+    const bool mine = IsMine(row);
+    FitName(row, mine ? row.value("ad") + " *" : row.value("ad"));
+    if (!mine) return;
     if (Control* background = row["background"]) background->color = kMyRowColor;
 }
 
