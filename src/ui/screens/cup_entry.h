@@ -1,24 +1,32 @@
 #pragma once
-// Entering a tournament from the competition that leads to it: a continental club cup from the
-// finished league season, as the standings offer it, or a national-team cup's final tournament
-// after its won play-offs.
+// What starting a cup replaces: the running competition, the user's squad and the match
+// counter. The cup start screens take it before they build the cup and put it back when the
+// draw or the save fails, so the career that ran before goes on as it was, in memory as on disk.
 
-#include <string>
+#include <vector>
 
-#include "competition/tournament_start.h"
-#include "core/status.h"
+#include "competition/league.h"
+#include "data/squads.h"
 
 namespace CupEntry {
 
-// Draws the cup of the code ("CL" or "EL") with the user's team, from 0 XP and with the league
-// as its parent, and saves it. A start that fails (the draw or the save) leaves the league
-// running as it was, in memory as on disk.
-Status Enter(const std::string& code);
+struct RunningCareer {
+    Phase phase;
+    int score;
+    bool eliminated;
+    bool achievementOk;
+    DataOrgPtr parentOrg;
+    DataOrgPtr org;
+    std::vector<GroupManagerPtr> groups;
+    UserSquad user;
+    int gameCount;
 
-// The final tournament's field after the running cup's play-offs, from their XP: the play-off
-// opponents are kept out, and the cup is its own parent.
-TournamentStart::Entry FinalTournamentField();
-// Draws and saves that tournament; a failure leaves the play-offs running as they were.
-Status EnterFinalTournament();
+    static RunningCareer Take();
+    void Restore() const;
+};
+
+// The teams the user beat in the running cup's play-offs (one a tie), kept out of its final
+// tournament.
+std::vector<int> PlayoffOpponents();
 
 }  // namespace CupEntry

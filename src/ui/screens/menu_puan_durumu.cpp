@@ -15,13 +15,12 @@
 #include "engine/gui/layout_loader.h"
 #include "engine/log.h"
 #include "ui/framework/control_values.h"
-#include "ui/framework/dialog.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/text_case.h"
-#include "ui/screens/cup_entry.h"
 #include "ui/screens/league_rows.h"
+#include "ui/screens/menu_turnuva_baslat.h"
 
 Menu_PuanDurumu* Menu_PuanDurumu::current = nullptr;
 
@@ -312,21 +311,14 @@ void Menu_PuanDurumu::ShowFixturePanel(bool shown) {
     if (Control* fixtures = GetControl("fixtures")) fixtures->visible = shown;
 }
 
+// The tournament start screen shows the cup's field and draws it, from 0 XP with the league as
+// its parent.
 void Menu_PuanDurumu::Org_Click(const std::string& code) {
-    if (const Status started = CupEntry::Enter(code); !started.ok()) {
-        engine::log::Warning("standings: " + code + " not started: " + started.message());
-        Dialog::Show("Loading Error - the cup could not be started.\n" + started.message(),
-                     nullptr);
+    DataOrgPtr cup = DataManager::CreateOrg(code);
+    if (!cup || !League::org || !User.team || !Menu_TurnuvaBaslat::current) {
+        engine::log::Warning("standings: no cup " + code + " to enter");
         return;
     }
     HideOrgPanel();
-    // The cup's own screens take it from here when there are any; else the home screen lists it.
-    BaseGUIMenu* next = Find("Menu_Turnuva");
-    if (!next) next = Find("Menu_Ana");
-    if (!next) {
-        engine::log::Warning("standings: no screen to go on to after starting " + code);
-        return;
-    }
-    next->ResetFirstShow();
-    Menu::Show(next, 0);
+    Menu_TurnuvaBaslat::current->StartTournament(0, League::org, cup, User.team->id, {});
 }

@@ -54,7 +54,7 @@ class Menu_PuanDurumu : public BaseGUIMenu {
     void NextWeek_Click();
     void Btn_AllFixtureClick();
     void Btn_TeamFixtureClick();
-    // Starts the cup of the code ("CL" or "EL") from the finished season.
+    // Opens the start of the cup of the code ("CL" or "EL") after the finished season.
     void Org_Click(const std::string& code);
 
     int week() const { return _week; }

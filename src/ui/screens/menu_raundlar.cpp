@@ -18,6 +18,7 @@
 #include "ui/screens/league_rows.h"
 #include "ui/screens/menu_gruplar.h"
 #include "ui/screens/menu_turnuva.h"
+#include "ui/screens/menu_turnuva_baslat.h"
 
 Menu_Raundlar* Menu_Raundlar::current = nullptr;
 
@@ -244,22 +245,9 @@ void Menu_Raundlar::HideOrgPanel() {
 
 void Menu_Raundlar::Org_Click() {
     HideOrgPanel();
-    // The start screen shows the field and the draw; it finds the play-offs still running.
-    if (BaseGUIMenu* start = Find("Menu_TurnuvaBaslat")) {
-        start->ResetFirstShow();
-        Menu::Show(start, 0);
-        return;
-    }
-    if (const Status started = CupEntry::EnterFinalTournament(); !started.ok()) {
-        engine::log::Warning("rounds: the final tournament was not started: " + started.message());
-        Dialog::Show("Loading Error - the tournament could not be started.\n" + started.message(),
-                     nullptr);
-        return;
-    }
-    ResetFirstShow();
-    if (Menu_Gruplar::current) Menu_Gruplar::current->ResetFirstShow();
-    if (Menu_Turnuva* hub = Menu_Turnuva::current) {
-        hub->ResetFirstShow();
-        Menu::Show(hub, 0);
-    }
+    if (!Menu_TurnuvaBaslat::current || !League::org || !User.team) return;
+    // The play-off XP carries over, the cup is its own parent (so it is saved as its "_2"
+    // career), and the beaten opponents take no part.
+    Menu_TurnuvaBaslat::current->StartTournament(League::score, League::org, League::org,
+                                                 User.team->id, CupEntry::PlayoffOpponents());
 }

@@ -11,6 +11,7 @@
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
+#include "ui/screens/cup_start_screens.h"
 #include "ui/screens/league_screens.h"
 #include "ui/screens/menu_ana.h"
 #include "ui/screens/setup_screens.h"
@@ -40,5 +41,6 @@ void BuildMenuScene(engine::Scene& scene) {
     AddMatchStartScreen(scene, stage);
     AddLeagueScreens(scene, stage);
     AddTournamentScreens(scene, stage);
+    AddCupStartScreens(scene, stage);
     game_gui::AddOverlays(scene);
 }

@@ -26,11 +26,7 @@ void Menu_YeniOrg::OnAwake() {
 
 void Menu_YeniOrg::OnShow() {
     if (isFirstShow()) BindOrgs();
-    for (const auto& [button, org] : _buttons) {
-        button->enabled = Available(*org);
-        button->color = button->enabled ? kButtonColor : kUnavailableColor;
-        if (Control* lock = button->Find("lock")) lock->visible = !button->enabled;
-    }
+    for (const auto& entry : _buttons) entry.first->color = kButtonColor;
     _hovered = nullptr;
     NavBar::Show(this, NavButton::back, "back", "");
 }
@@ -47,10 +43,6 @@ void Menu_YeniOrg::BindOrgs() {
         AddClick(button, [this, org](const engine::gui::PointerEvent&) { StartNewOrg(org); });
         _buttons.emplace_back(button, org);
     }
-}
-
-bool Menu_YeniOrg::Available(const DataOrg& org) {
-    return org.takim_tur != TeamType::national || Find(kNationalChoice) != nullptr;
 }
 
 DataOrgPtr Menu_YeniOrg::OrgOf(const Control* button) const {

@@ -16,7 +16,6 @@ class Menu_YeniOrg : public BaseGUIMenu {
 
     static constexpr glm::vec4 kButtonColor{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1};
     static constexpr glm::vec4 kHoverColor{1, 1, 1, 1};
-    static constexpr glm::vec4 kUnavailableColor{90 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1};
 
     DataOrgPtr mOrg;                  // the chosen competition
     DataTeamPtr mTeam;                // the user's team, once chosen
@@ -43,7 +42,6 @@ class Menu_YeniOrg : public BaseGUIMenu {
   private:
     void BindOrgs();
     // National-team cups are offered only once their team choice screen exists.
-    static bool Available(const DataOrg& org);
     void Hover(Control* button);
 
     int _menuId = 0;

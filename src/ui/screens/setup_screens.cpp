@@ -19,9 +19,10 @@ namespace {
 const glm::vec4 kRowHoverColor = glm::vec4(40, 78, 130, 255) / 255.0f;
 constexpr int kRowMargin = 4;
 
-// The grid on the window's group of that name, its rows from the row template.
+}  // namespace
+
 GridController* AddTeamGrid(engine::Scene& scene, BaseGUIMenu& screen, const char* name,
-                            const char* rowTemplate) {
+                            const char* rowTemplate, bool hover) {
     engine::gui::Control* window = ControlOf(screen.object(), screen.screenName());
     engine::gui::Control* group = window ? window->Find(name) : nullptr;
     if (!group) {
@@ -31,11 +32,13 @@ GridController* AddTeamGrid(engine::Scene& scene, BaseGUIMenu& screen, const cha
     auto* grid = CreateControlObject(scene, group)->AddComponent<GridController>();
     grid->rowTemplate = engine::gui::LoadLayout(rowTemplate);
     grid->rowMargin = kRowMargin;
-    grid->rowEnterColor = kRowHoverColor;
+    if (hover) grid->rowEnterColor = kRowHoverColor;
     // A page turns at once: the lists are paged through, not presented.
     grid->anim = GridAnim::none;
     return grid;
 }
+
+namespace {
 
 void AddTabs(BaseGUIMenu& screen, std::vector<std::string> labels) {
     screen.AddComponent<MenuItem>()->buttons = std::move(labels);

@@ -200,46 +200,20 @@ TEST_F(Standings, TheCupOfferAfterTheSeason) {
     }
 }
 
-TEST_F(Standings, ChoosingACupStartsItFromTheLeague) {
+TEST_F(Standings, ChoosingACupOpensItsStartWithTheLeagueAsItsParent) {
     StartLeague();
     FinishSeason();
     MakeUserPlace(2);
-    const int team = User.team->id;
     LoadMenu();
     ShowFinishedHub();
     RunFor(3);
     Tap(standings().panelOrg->Find("org1"));
-    ASSERT_NE(League::org, nullptr);
-    EXPECT_EQ(League::org->kod, "CL");
-    ASSERT_NE(League::parentOrg, nullptr);
-    EXPECT_EQ(League::parentOrg->kod, "SL");
-    EXPECT_EQ(League::score, 0);
-    EXPECT_EQ(User.team->id, team);
-    EXPECT_TRUE(DataFile::Exists(GameData::FileName(0, League::parentOrgId())));
     EXPECT_FALSE(standings().panelOrg->visible);
-    EXPECT_FALSE(Dialog::isOpen());
-}
-
-TEST_F(Standings, ACupThatCannotBeSavedLeavesTheLeagueRunning) {
-    StartLeague();
-    FinishSeason();
-    MakeUserPlace(5);
-    LoadMenu();
-    ShowFinishedHub();
-    RunFor(3);
-    const GroupManagerPtr season = League::group();
-    const int score = League::score;
-    const int team = User.team->id;
-    BlockSaves();
-    Tap(standings().panelOrg->Find("org2"));
-    RunFor(0.5f);
-    EXPECT_TRUE(Dialog::isOpen());
-    ASSERT_NE(League::org, nullptr);
-    EXPECT_EQ(League::org->kod, "SL");
-    EXPECT_EQ(League::parentOrg, nullptr);
-    EXPECT_EQ(League::group(), season);
-    EXPECT_EQ(League::score, score);
-    EXPECT_EQ(User.team->id, team);
+    RunFor(1);
+    const BaseGUIMenu* start = BaseGUIMenu::Find("Menu_TurnuvaBaslat");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(Menu::activeMenu(), start);
+    EXPECT_EQ(NavTitle(), DataManager::CreateOrg("CL")->ad);
 }
 
 }  // namespace

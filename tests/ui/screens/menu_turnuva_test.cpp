@@ -27,6 +27,7 @@
 #include "ui/screens/menu_raundlar.h"
 #include "ui/screens/menu_scene_fixture.h"
 #include "ui/screens/menu_sezon_sonu.h"
+#include "ui/screens/menu_turnuva_baslat.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(TournamentHub, AfterTheFinalTheSeasonEndIsShown) {
     EXPECT_FALSE(League::eliminated);
 }
 
-TEST_F(TournamentHub, WonPlayoffsOfferTheFinalTournamentWhichStartsFromTheHub) {
+TEST_F(TournamentHub, WonPlayoffsOfferTheFinalTournamentThroughItsDrawFromTheHub) {
     StartNationalCup("EU16");
     LoadMenu();
     PlayPhase(true);
@@ -249,7 +250,13 @@ TEST_F(TournamentHub, WonPlayoffsOfferTheFinalTournamentWhichStartsFromTheHub) {
     ASSERT_TRUE(offer->visible);
     RunFor(3);
     Tap(offer->Find("org"));
-    RunFor(2);
+    RunFor(1.5f);
+    // The field by pot without the beaten play-off opponents, then the draw and the start.
+    ASSERT_TRUE(Menu_TurnuvaBaslat::current->isVisible());
+    Tap(NavBar::current->btn_next);
+    RunFor(5);
+    Tap(NavBar::current->btn_next);
+    RunFor(4);
     EXPECT_EQ(League::phase, Phase::groups);
     EXPECT_EQ(League::parentOrgId(), League::orgId());
     EXPECT_TRUE(DataFile::Exists(GameData::FileName(0, League::orgId())));

@@ -28,7 +28,6 @@ class NewCompetition : public SetupScreens {
 
 TEST_F(NewCompetition, EveryLeagueAndCupOfTheLayoutCarriesItsCompetition) {
     ASSERT_NE(screen, nullptr);
-    const bool cupsOpen = BaseGUIMenu::Find("Menu_KupaBaslat") != nullptr;
     int bound = 0;
     for (const DataOrgPtr& org : DataManager::CreateOrgs(TeamType::all)) {
         engine::gui::Control* button = Button(org->kod.c_str());
@@ -44,11 +43,8 @@ TEST_F(NewCompetition, EveryLeagueAndCupOfTheLayoutCarriesItsCompetition) {
         ASSERT_NE(logo, nullptr);
         EXPECT_NE(logo->image.texture, nullptr) << org->kod;
         EXPECT_EQ(Text(button->Find("ad")), org->ad);
-        const bool open = org->takim_tur == TeamType::club || cupsOpen;
-        EXPECT_EQ(button->enabled, open) << org->kod;
-        EXPECT_EQ(button->color,
-                  open ? Menu_YeniOrg::kButtonColor : Menu_YeniOrg::kUnavailableColor);
-        EXPECT_EQ(button->Find("lock") && button->Find("lock")->visible, !open) << org->kod;
+        EXPECT_TRUE(button->enabled) << org->kod;
+        EXPECT_EQ(button->color, Menu_YeniOrg::kButtonColor);
     }
     EXPECT_EQ(bound, 11);
 }
@@ -88,15 +84,6 @@ TEST_F(NewCompetition, ALeagueLeadsToTheClubChoiceWithItsClubs) {
     std::vector<int> ids;
     for (const DataTeamPtr& t : screen->mTeams) ids.push_back(t->id);
     EXPECT_EQ(ids, expected);
-}
-
-TEST_F(NewCompetition, ACupIsOfferedOnlyWithItsTeamChoice) {
-    if (BaseGUIMenu::Find("Menu_KupaBaslat")) GTEST_SKIP() << "the cup screens are there";
-    Tap(Menu::current->pnl_buttons->Find("btn1"));
-    Tap(Button("EU16"));
-    RunFor(1);
-    EXPECT_EQ(Menu::activeMenu(), screen);
-    EXPECT_EQ(screen->mOrg, nullptr);
 }
 
 }  // namespace
