@@ -1,11 +1,13 @@
 #include "ui/framework/menu.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/window.h"
 #include "engine/log.h"
+#include "engine/process_clock.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/menu_item.h"
 #include "ui/framework/nav_bar.h"
@@ -18,6 +20,16 @@ namespace {
 
 void SetLabelText(Control* control, const std::string& text) {
     if (auto* label = dynamic_cast<Label*>(control)) label->SetText(text);
+}
+
+// Once per run, for scripts/startup-time: how long the player waited for a screen to answer.
+void LogFirstInteractive(const BaseGUIMenu& menu) {
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", engine::SecondsSinceProcessStart());
+    engine::log::Info("first screen interactive: " + menu.name() + " after " + seconds + " s");
 }
 
 }  // namespace
@@ -91,6 +103,7 @@ void Menu::Switched(BaseGUIMenu* menu, int showMenuId) {
         }
     }
     if (current) current->UpdateSoundIcon();
+    LogFirstInteractive(*menu);
 }
 
 void Menu::SetTitle(const std::string& text) {
