@@ -64,6 +64,8 @@ void Menu::OnDestroy() {
 
 void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     if (!menu) return;
+    // A new menu scene has nothing to fade from: its first screen answers at once.
+    const bool first = !_activeMenu;
     if (_activeMenu) _activeMenu->Close();
     _lastMenu = _activeMenu;
     _activeMenu = menu;
@@ -80,6 +82,12 @@ void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     ShowPanels(menu);
     ClearButtons();
     NavBar::Hide();
+    if (first) {
+        JQ::SetOpacity(current->control(), 1, true);
+        current->control()->visible = true;
+        Switched(menu, showMenuId);
+        return;
+    }
     // The new fade cancels a running one, with its completion: only the last screen shows.
     JQ::Fade(current->control(), kFadeFrom, 1, kFadeSpeed,
              [menu, showMenuId](Control*) { Switched(menu, showMenuId); });
