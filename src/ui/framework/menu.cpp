@@ -8,6 +8,7 @@
 #include "engine/gui/window.h"
 #include "engine/log.h"
 #include "engine/process_clock.h"
+#include "ui/framework/gui_host.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/menu_item.h"
 #include "ui/framework/nav_bar.h"
@@ -64,7 +65,6 @@ void Menu::OnDestroy() {
 
 void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     if (!menu) return;
-    // A new menu scene has nothing to fade from: its first screen answers at once.
     const bool first = !_activeMenu;
     if (_activeMenu) _activeMenu->Close();
     _lastMenu = _activeMenu;
@@ -82,15 +82,15 @@ void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     ShowPanels(menu);
     ClearButtons();
     NavBar::Hide();
-    if (first) {
-        JQ::SetOpacity(current->control(), 1, true);
-        current->control()->visible = true;
-        Switched(menu, showMenuId);
-        return;
-    }
-    // The new fade cancels a running one, with its completion: only the last screen shows.
-    JQ::Fade(current->control(), kFadeFrom, 1, kFadeSpeed,
-             [menu, showMenuId](Control*) { Switched(menu, showMenuId); });
+    // The new fade cancels a running one, with its completion: only the last screen shows. A
+    // new menu scene has nothing to fade from: its first screen answers at the next step, once
+    // every screen of the scene has started, laid out as the fade's frames would have left it.
+    JQ::Fade(current->control(), kFadeFrom, 1, first ? kAtOnce : kFadeSpeed,
+             [menu, showMenuId, first](Control*) {
+                 engine::gui::Stage* stage = GuiHost::currentStage();
+                 if (first && stage) stage->Layout();
+                 Switched(menu, showMenuId);
+             });
 }
 
 void Menu::Switched(BaseGUIMenu* menu, int showMenuId) {

@@ -39,10 +39,11 @@ TEST_F(FrameTest, ScreensStartHiddenAndShowAndCloseOnlyOnChange) {
     EXPECT_EQ(journal.back(), "plain OnShow first");
 }
 
-// The first screen of a menu scene replaces the loading overlay, so it answers at once; the
-// fade is for going from one screen to the next.
+// The first screen of a menu scene replaces the loading overlay, so it answers on the next
+// step; the fade is for going from one screen to the next.
 TEST_F(FrameTest, TheFirstScreenShowsAtOnceTheNextFadesTheFrameIn) {
     Menu::Show(tabbed, -1);
+    RunFor(kDt);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->control()->alpha, 1);
     EXPECT_TRUE(tabbed->isVisible());
@@ -66,6 +67,7 @@ TEST_F(FrameTest, TheFirstScreenShowsAtOnceTheNextFadesTheFrameIn) {
 
 TEST_F(FrameTest, ASecondShowDuringTheFadeWins) {
     Menu::Show(tabbed, -1);
+    RunFor(kDt);
     Menu::Show(plain, 0);
     RunFor(0.3f);
     Menu::Show(tabbed, -1);
