@@ -32,6 +32,11 @@ FrameProfiler::~FrameProfiler() {
     if (_current == this) _current = nullptr;
 }
 
+void FrameProfiler::SetCurrent(FrameProfiler* profiler) {
+    if (profiler && profiler != _current) profiler->_frameStart = -1;
+    _current = profiler;
+}
+
 void FrameProfiler::BeginFrame() {
     const double now = Now();
     if (_frameStart >= 0) AddFrameTime(now - _frameStart);

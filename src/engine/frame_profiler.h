@@ -34,9 +34,10 @@ class FrameProfiler {
     FrameProfiler(const FrameProfiler&) = delete;
     FrameProfiler& operator=(const FrameProfiler&) = delete;
 
-    // The one the scopes report to; null for none.
+    // The one the scopes report to; null for none. The frames between a pause and a resume
+    // are not in the histogram.
     static FrameProfiler* current() { return _current; }
-    static void SetCurrent(FrameProfiler* profiler) { _current = profiler; }
+    static void SetCurrent(FrameProfiler* profiler);
 
     // What the renderers submitted, added to the current profiler's frame.
     static void CountDraws(int64_t drawCalls, int64_t triangles);

@@ -105,6 +105,12 @@ TEST(FrameProfiler, FrameTimesFallInTheirBucketsAndTheLastIsOpen) {
     c.profiler.BeginFrame();
     const std::array<int64_t, 7> expected{1, 2, 0, 0, 1, 1, 2};
     EXPECT_EQ(c.profiler.histogram(), expected);
+    // Paused for a while: the pause is no frame.
+    FrameProfiler::SetCurrent(nullptr);
+    c.now += 5;
+    FrameProfiler::SetCurrent(&c.profiler);
+    c.profiler.BeginFrame();
+    EXPECT_EQ(c.profiler.histogram(), expected);
 }
 
 TEST(FrameProfiler, TheJsonHoldsPerFrameFiguresAndIsWrittenWhole) {
