@@ -15,8 +15,14 @@ void Init::Start() {
 }
 
 void Init::Update() {
-    if (!splashFinished || _starting) return;
-    _starting = true;
-    Loading::Show(
-        "loading...", 0.1f, [] { engine::Scenes::Load("menu"); }, false);
+    if (!splashFinished || _step == Step::handedOver) return;
+    if (_step == Step::waiting) {
+        // Shown at once, so the first frame says what the wait is for.
+        Loading::Show("loading...");
+        _step = Step::overlayShown;
+        return;
+    }
+    // The first frame is on screen: the menu scene is built behind it.
+    _step = Step::handedOver;
+    engine::Scenes::Load("menu");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up scene's one component: fixes the run settings and the advert rotation, then
-// hands over to the menu scene behind the loading overlay, once.
+// The start-up scene's one component: fixes the run settings and the advert rotation, shows
+// the loading overlay, and once that frame is drawn hands over to the menu scene, once.
 
 #include "engine/component.h"
 
@@ -15,5 +15,6 @@ class Init : public engine::Component {
     void Update() override;
 
   private:
-    bool _starting = false;
+    enum class Step { waiting, overlayShown, handedOver };
+    Step _step = Step::waiting;
 };

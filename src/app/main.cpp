@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/content_check.h"
+#include "app/frame_profiling.h"
 #include "app/init.h"
 #include "app/match_bot.h"
 #include "app/player_preview.h"
@@ -321,6 +322,9 @@ int main(int argc, char** argv) {
     }
     if (!window) engine::Camera::SetScreenSize(options.windowSize);
     game_gui::Attach(renderer.get());
+    FrameProfiling frameProfiling(options.profile, options.profileJson,
+                                  window ? &game_gui::stage() : nullptr);
+    loop.SetFrameEnd([&frameProfiling] { frameProfiling.FrameEnded(); });
 
     // A damaged content file stops the game at once, before anything can be saved; the check
     // lists every fault instead.
@@ -360,6 +364,7 @@ int main(int argc, char** argv) {
     }
     engine::Scenes::Load(firstScene.empty() ? "startup" : firstScene);
     loop.Run();
+    if (!frameProfiling.Finish() && exitCode == 0) exitCode = 1;
     if (scriptRunner) scriptRunner->RunEnded();
     engine::audio::Close();
     if (contentFaults > 0) return 1;

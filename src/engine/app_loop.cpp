@@ -7,6 +7,7 @@
 
 #include "engine/activity.h"
 #include "engine/component.h"
+#include "engine/frame_profiler.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics_hook.h"
@@ -64,19 +65,25 @@ void AppLoop::Run() {
 //   3. render       the loaded scenes, blending each moved pose from the tick before the last
 //                   one by how far the clock is between them (Time::renderBlend)
 void AppLoop::RunFrame() {
+    FrameProfiler* frameProfiler = FrameProfiler::current();
+    if (frameProfiler) frameProfiler->BeginFrame();
     if (!_begun) {
         _begun = true;
+        FrameProfiler::Scope scope(FrameStage::Update);
         Scenes::ApplyPendingLoads();
     }
     AdvanceClock();
     RunDueTicks();
     if (_renderer) {
+        FrameProfiler::Scope scope(FrameStage::Render);
         Time::_state.renderBlend = std::clamp(1 + _ahead / Time::fixedDeltaTime(), 0.0, 1.0);
         _renderer->Render();
         Time::_state.renderBlend = 1;
     }
     ++_framesRun;
     if (_profile) ++_profile->frames;
+    if (frameProfiler) frameProfiler->EndFrame();
+    if (_frameEnd) _frameEnd();
     HoldFrameRate();
 }
 
@@ -133,6 +140,7 @@ void AppLoop::RunTick() {
 
     PollInput();
     RunFixedSteps();
+    FrameProfiler::Scope scope(FrameStage::Update);
     StartNewComponents();
     ForEachStarted(&Component::Update, LoopMoment::Update);
     RunDueCalls();
@@ -142,6 +150,7 @@ void AppLoop::RunTick() {
 }
 
 void AppLoop::PollInput() {
+    FrameProfiler::Scope scope(FrameStage::Input);
     std::vector<InputEvent> events;
     if (_input) _input->Poll(Time::_state.frameCount, Time::_state.unscaledTime, events);
     if (Input::BeginFrame(events)) _quit = true;
@@ -158,8 +167,12 @@ void AppLoop::RunFixedSteps() {
         _accumulator = std::max(0.0, _accumulator - kStep);
         time.fixedTime += kStep;
         time.inFixedStep = true;
-        ForEachStarted(&Component::FixedUpdate, LoopMoment::FixedUpdate);
+        {
+            FrameProfiler::Scope scope(FrameStage::FixedSteps);
+            ForEachStarted(&Component::FixedUpdate, LoopMoment::FixedUpdate);
+        }
         if (_physics) {
+            FrameProfiler::Scope scope(FrameStage::Physics);
             const Clock::time_point start = _profile ? Clock::now() : Clock::time_point{};
             _physics->Step(Time::fixedDeltaTime());
             DispatchContacts(_physics->TakeEvents());

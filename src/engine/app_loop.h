@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,8 @@ class AppLoop {
     void SetRenderer(RenderHook* renderer) { _renderer = renderer; }
     // Counts where the frames' time goes into the profile while set; null stops counting.
     void SetProfile(LoopProfile* profile) { _profile = profile; }
+    // Called after each frame is drawn, before the loop waits for the next (debug overlays).
+    void SetFrameEnd(std::function<void()> frameEnd) { _frameEnd = std::move(frameEnd); }
 
     // Frames until a quit request or the frame limit.
     void Run();
@@ -79,6 +82,7 @@ class AppLoop {
     PhysicsHook* _physics = nullptr;
     RenderHook* _renderer = nullptr;
     LoopProfile* _profile = nullptr;
+    std::function<void()> _frameEnd;
     bool _quit = false;
     bool _begun = false;
     int64_t _framesRun = 0;

@@ -62,6 +62,11 @@ void AddEngineOptions(CommandLine& commandLine, EngineOptions& options) {
     commandLine.AddOption("--screenshot-count", "K",
                           "capture K frames, each to PATH with its frame number, then quit",
                           option::Integer(options.screenshotCount, 1, kMaxSequenceFrames));
+    commandLine.AddFlag("--profile", "show the frame profiler's overlay (F3 toggles it)",
+                        [&options] { options.profile = true; });
+    commandLine.AddOption("--profile-json", "FILE",
+                          "profile every frame and write the figures to FILE at exit",
+                          option::Text(options.profileJson));
 }
 
 ScreenshotPlan ScreenshotPlanFor(const EngineOptions& options) {

@@ -27,6 +27,8 @@ struct EngineOptions {
     std::optional<int64_t> screenshotFrame;  // Time::frameCount() to capture; 0 when absent
     std::optional<int64_t> screenshotEvery;  // frames between the captures of a sequence
     std::optional<int64_t> screenshotCount;  // captures in the sequence; 1 when absent
+    bool profile = false;                    // the frame profiler's overlay from the start
+    std::string profileJson;                 // where the profile goes at exit; empty: nowhere
 };
 
 void AddEngineOptions(CommandLine& commandLine, EngineOptions& options);

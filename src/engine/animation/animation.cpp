@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 
+#include "engine/frame_profiler.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -42,6 +43,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 void Animation::Update() {
+    FrameProfiler::Scope scope(FrameStage::Animation);
     Advance(Time::deltaTime());
 }
 

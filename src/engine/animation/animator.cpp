@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/frame_profiler.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -19,6 +20,7 @@ void Animator::Awake() {
 }
 
 void Animator::Update() {
+    FrameProfiler::Scope scope(FrameStage::Animation);
     Advance(Time::deltaTime());
 }
 

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/frame_profiler.h"
 #include "engine/gui/stage.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture_cache.h"
@@ -158,6 +159,7 @@ void GuiRenderer::DrawOverlay(TextureCache& textures, glm::ivec2 targetSize) {
         ++_drawCalls;
         first = end;
     }
+    FrameProfiler::CountDraws(_drawCalls, int64_t(quads.size()) * 2);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

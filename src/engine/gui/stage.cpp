@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/frame_profiler.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/input.h"
 
@@ -144,6 +145,7 @@ void Stage::Update(float deltaTime) {
 }
 
 void Stage::Update(const PointerInput& pointer, float deltaTime) {
+    FrameProfiler::Scope scope(FrameStage::Gui);
     // A copy, since tick and event handlers may add or remove windows; kept between frames so
     // that copying allocates nothing once warm.
     _ticking = _windows;
@@ -207,6 +209,7 @@ void Stage::DragScroll(glm::vec2 point, float deltaTime) {
 }
 
 const DrawList& Stage::Draw() {
+    FrameProfiler::Scope scope(FrameStage::Gui);
     Layout();
     _drawList.Begin(_virtualSize, _pixelScale);
     Window* modalWindow = ActiveModal();

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/frame_profiler.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/render/camera.h"
@@ -107,6 +108,7 @@ void Renderer::DrawFrame() {
     if (++_framesDrawn % kTextureSweepFrames == 0) _textures.DropUnused();
     _profile.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    FrameProfiler::CountDraws(_profile.drawCalls, _profile.triangles);
 }
 
 void Renderer::AddOverlay(Overlay* overlay) {

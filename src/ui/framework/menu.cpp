@@ -1,11 +1,14 @@
 #include "ui/framework/menu.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
 #include "engine/gui/window.h"
 #include "engine/log.h"
+#include "engine/process_clock.h"
+#include "ui/framework/gui_host.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/menu_item.h"
 #include "ui/framework/nav_bar.h"
@@ -18,6 +21,16 @@ namespace {
 
 void SetLabelText(Control* control, const std::string& text) {
     if (auto* label = dynamic_cast<Label*>(control)) label->SetText(text);
+}
+
+// Once per run, for scripts/startup-time: how long the player waited for a screen to answer.
+void LogFirstInteractive(const BaseGUIMenu& menu) {
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", engine::SecondsSinceProcessStart());
+    engine::log::Info("first screen interactive: " + menu.name() + " after " + seconds + " s");
 }
 
 }  // namespace
@@ -52,6 +65,7 @@ void Menu::OnDestroy() {
 
 void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     if (!menu) return;
+    const bool first = !_activeMenu;
     if (_activeMenu) _activeMenu->Close();
     _lastMenu = _activeMenu;
     _activeMenu = menu;
@@ -68,9 +82,15 @@ void Menu::Show(BaseGUIMenu* menu, int showMenuId) {
     ShowPanels(menu);
     ClearButtons();
     NavBar::Hide();
-    // The new fade cancels a running one, with its completion: only the last screen shows.
-    JQ::Fade(current->control(), kFadeFrom, 1, kFadeSpeed,
-             [menu, showMenuId](Control*) { Switched(menu, showMenuId); });
+    // The new fade cancels a running one, with its completion: only the last screen shows. A
+    // new menu scene has nothing to fade from: its first screen answers at the next step, once
+    // every screen of the scene has started, laid out as the fade's frames would have left it.
+    JQ::Fade(current->control(), kFadeFrom, 1, first ? kAtOnce : kFadeSpeed,
+             [menu, showMenuId, first](Control*) {
+                 engine::gui::Stage* stage = GuiHost::currentStage();
+                 if (first && stage) stage->Layout();
+                 Switched(menu, showMenuId);
+             });
 }
 
 void Menu::Switched(BaseGUIMenu* menu, int showMenuId) {
@@ -91,6 +111,7 @@ void Menu::Switched(BaseGUIMenu* menu, int showMenuId) {
         }
     }
     if (current) current->UpdateSoundIcon();
+    LogFirstInteractive(*menu);
 }
 
 void Menu::SetTitle(const std::string& text) {

@@ -31,6 +31,7 @@ class Menu : public BaseGUIMenu {
     // The fade of the frame, in tween time.
     static constexpr float kFadeFrom = 0.25f;
     static constexpr float kFadeSpeed = 1;
+    static constexpr float kAtOnce = 1e6f;  // a fade done in one step
 
     // 0 asks the screen for its tab, a negative id opens none.
     static void Show(BaseGUIMenu* menu, int showMenuId);

@@ -39,10 +39,19 @@ TEST_F(FrameTest, ScreensStartHiddenAndShowAndCloseOnlyOnChange) {
     EXPECT_EQ(journal.back(), "plain OnShow first");
 }
 
-TEST_F(FrameTest, ShowFadesTheFrameInThenShowsTheScreen) {
+// The first screen of a menu scene replaces the loading overlay, so it answers on the next
+// step; the fade is for going from one screen to the next.
+TEST_F(FrameTest, TheFirstScreenShowsAtOnceTheNextFadesTheFrameIn) {
+    Menu::Show(tabbed, -1);
+    RunFor(kDt);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->control()->alpha, 1);
+    EXPECT_TRUE(tabbed->isVisible());
+    EXPECT_EQ(Menu::lastMenu(), nullptr);
+
     plain->titleText = "  standings ";
     Menu::Show(plain, 0);
-    EXPECT_TRUE(frame->isVisible()) << "the fade shows the frame";
+    EXPECT_FALSE(tabbed->isVisible());
     EXPECT_EQ(frame->control()->alpha, 0.25f);
     EXPECT_EQ(Text("lbl_title"), "STANDINGS");
     RunFor(0.4f);
@@ -52,11 +61,13 @@ TEST_F(FrameTest, ShowFadesTheFrameInThenShowsTheScreen) {
     EXPECT_EQ(frame->control()->alpha, 1);
     EXPECT_TRUE(plain->isVisible());
     EXPECT_EQ(Menu::activeMenu(), plain);
-    EXPECT_EQ(Menu::lastMenu(), nullptr);
+    EXPECT_EQ(Menu::lastMenu(), tabbed);
     EXPECT_FALSE(Line()->visible) << "a screen without tabs opens none";
 }
 
 TEST_F(FrameTest, ASecondShowDuringTheFadeWins) {
+    Menu::Show(tabbed, -1);
+    RunFor(kDt);
     Menu::Show(plain, 0);
     RunFor(0.3f);
     Menu::Show(tabbed, -1);
