@@ -1,30 +1,9 @@
 # The season played to its end on a copy of the data, every match won, then opened in the game.
-set(copy "${WORK}/advanced")
-file(REMOVE_RECURSE "${copy}")
-file(COPY "${DATA}/" DESTINATION "${copy}")
-execute_process(
-  COMMAND "${SETPIECE_SIM}" advance --data-dir "${copy}" --save game_1 --to-end --result win
-          --seed ${SEED}
-  RESULT_VARIABLE status OUTPUT_VARIABLE advanced ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "setpiece-sim advance failed:\n${err}")
-endif()
-execute_process(
-  COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} --data-dir "${copy}"
-          --script "${CMAKE_CURRENT_LIST_DIR}/then/season_end.script"
-  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the finished season did not end as it should:\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/lib/then.cmake")
+advance_copy(advanced --save game_1 --to-end --result win)
+play_then("${COPY}" season_end.script "the finished season did not end as it should")
 # The cup taken from the standings is the league's follow-up career, listed with it.
-execute_process(COMMAND "${SETPIECE_SIM}" saves --data-dir "${copy}" --json
-                RESULT_VARIABLE status OUTPUT_VARIABLE saves)
-foreach(field "\"has_second\": true" "\"week\": 19")
-  string(FIND "${saves}" "${field}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the saves list has no ${field}:\n${saves}")
-  endif()
-endforeach()
+expect_saves_list("${COPY}" "\"has_second\": true" "\"week\": 19")
 # The original data is untouched by the advance on its copy.
 if(EXISTS "${DATA}/game_1_2")
   message(FATAL_ERROR "the cup reached the data the script saved")

@@ -7,10 +7,5 @@ foreach(field "gameLevel: GameLevel" "graphicLevel: GraphicLevel")
     message(FATAL_ERROR "settings does not hold ${field} 0:\n${dump}")
   endif()
 endforeach()
-execute_process(
-  COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} --data-dir "${DATA}"
-          --script "${CMAKE_CURRENT_LIST_DIR}/then/settings_kept.script"
-  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the settings were not kept:\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/lib/then.cmake")
+play_then("${DATA}" settings_kept.script "the settings were not kept")

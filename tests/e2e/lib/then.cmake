@@ -1,0 +1,39 @@
+# For a check that goes on from a script's run, included by its .check.cmake.
+
+# Copies the run's data to WORK/NAME and plays the saved career on there with setpiece-sim
+# advance and the given arguments; sets COPY to the folder.
+function(advance_copy name)
+  set(copy "${WORK}/${name}")
+  file(REMOVE_RECURSE "${copy}")
+  file(COPY "${DATA}/" DESTINATION "${copy}")
+  execute_process(COMMAND "${SETPIECE_SIM}" advance --data-dir "${copy}" ${ARGN} --seed ${SEED}
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "setpiece-sim advance failed:\n${err}")
+  endif()
+  set(COPY "${copy}" PARENT_SCOPE)
+endfunction()
+
+# Starts the game again on the data folder with the script of then/, as a player coming back
+# would; what the run reached is told with the failure.
+function(play_then data script what)
+  execute_process(
+    COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} --data-dir "${data}"
+            --script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../then/${script}"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what}:\n${err}")
+  endif()
+endfunction()
+
+# Fails unless `setpiece-sim saves --json` on the folder lists every given text.
+function(expect_saves_list data)
+  execute_process(COMMAND "${SETPIECE_SIM}" saves --data-dir "${data}" --json
+                  OUTPUT_VARIABLE saves)
+  foreach(field ${ARGN})
+    string(FIND "${saves}" "${field}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the saves list has no ${field}:\n${saves}")
+    endif()
+  endforeach()
+endfunction()
