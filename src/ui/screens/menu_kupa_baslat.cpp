@@ -10,6 +10,7 @@
 #include "ui/framework/menu.h"
 #include "ui/screens/cup_entry.h"
 #include "ui/screens/loading_error.h"
+#include "ui/screens/menu_turnuva.h"
 #include "ui/screens/menu_yeni_org.h"
 
 Menu_KupaBaslat* Menu_KupaBaslat::current = nullptr;
@@ -55,22 +56,7 @@ void Menu_KupaBaslat::DoStart() {
         return;
     }
     previous.reset();
-    ShowTournament();
-}
-
-// The tournament screen as on a first visit; the home screen and the squad read the new
-// career when they next show.
-void Menu_KupaBaslat::ShowTournament() {
-    for (const char* name : {"Menu_Ana", "Menu_Oyuncular"}) {
-        if (BaseGUIMenu* screen = Find(name)) screen->ResetFirstShow();
-    }
-    if (BaseGUIMenu* hub = Find("Menu_Turnuva")) {
-        hub->ResetFirstShow();
-        Menu::Show(hub, 0);
-        return;
-    }
-    engine::log::Warning("cup start: no tournament screen; back to the home screen's cups");
-    if (BaseGUIMenu* home = Find("Menu_Ana")) Menu::Show(home, kCupsTab);
+    Menu_Turnuva::ShowNewCareer();
 }
 
 void Menu_KupaBaslat::OnBackClick() {

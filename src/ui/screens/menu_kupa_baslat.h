@@ -26,7 +26,4 @@ class Menu_KupaBaslat : public TeamChoiceScreen {
   protected:
     void Chosen() override { CreatePlayoff(); }
     void OnDestroy() override;
-
-  private:
-    static void ShowTournament();
 };

@@ -136,6 +136,15 @@ void Menu_Turnuva::OnClose() {
     UpdatePanelColors("");
 }
 
+void Menu_Turnuva::ShowNewCareer() {
+    for (const char* name : {"Menu_Ana", "Menu_Oyuncular", "Menu_Gruplar"}) {
+        if (BaseGUIMenu* screen = Find(name)) screen->ResetFirstShow();
+    }
+    if (!current) return;
+    current->ResetFirstShow();
+    Menu::Show(current, 0);
+}
+
 void Menu_Turnuva::ShowHome() {
     Menu::HideScore();
     BaseGUIMenu* home = Find("Menu_Ana");

@@ -35,6 +35,9 @@ class Menu_Turnuva : public BaseGUIMenu {
 
     // The home screen on its cups tab, or its leagues tab for a club cup entered from a league.
     static void ShowHome();
+    // The hub of a career just started, as on a first visit; the home screen and the squad
+    // read the new career when they next show.
+    static void ShowNewCareer();
 
   protected:
     void OnDestroy() override;

@@ -14,6 +14,7 @@
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/text_case.h"
 #include "ui/screens/loading_error.h"
+#include "ui/screens/menu_turnuva.h"
 
 Menu_TurnuvaBaslat* Menu_TurnuvaBaslat::current = nullptr;
 
@@ -193,7 +194,7 @@ void Menu_TurnuvaBaslat::DoStart() {
         return;
     }
     _beforeDraw.reset();
-    ShowTournament();
+    Menu_Turnuva::ShowNewCareer();
 }
 
 void Menu_TurnuvaBaslat::Fail(const std::string& message) {
@@ -202,22 +203,6 @@ void Menu_TurnuvaBaslat::Fail(const std::string& message) {
     _drawn = false;
     ShowPots();
     ShowLoadingError(message);
-}
-
-// The tournament screen as on a first visit; the home screen and the squad read the new
-// career when they next show.
-void Menu_TurnuvaBaslat::ShowTournament() {
-    for (const char* name : {"Menu_Ana", "Menu_Oyuncular"}) {
-        if (BaseGUIMenu* screen = Find(name)) screen->ResetFirstShow();
-    }
-    if (BaseGUIMenu* hub = Find("Menu_Turnuva")) {
-        hub->ResetFirstShow();
-        Menu::Show(hub, 0);
-        return;
-    }
-    engine::log::Warning("tournament start: no tournament screen; back to the home screen");
-    const bool national = _entry.org && _entry.org->takim_tur == TeamType::national;
-    if (BaseGUIMenu* home = Find("Menu_Ana")) Menu::Show(home, national ? 1 : 0);
 }
 
 void Menu_TurnuvaBaslat::OnBackClick() {

@@ -58,7 +58,6 @@ class Menu_TurnuvaBaslat : public BaseGUIMenu {
     void ShowNavBar();
     // The draw or the start failed: the career before the draw comes back, and the pots.
     void Fail(const std::string& message);
-    void ShowTournament();
     void PotRowAdded(GridRow& row);
     void GroupRowAdded(GridRow& row);
     bool IsMine(const GridRow& row) const;
