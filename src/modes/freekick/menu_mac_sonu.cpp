@@ -194,15 +194,7 @@ void Menu_MacSonu::OnDestroy() {
 
 Menu_MacSonu* AddMatchEndScreen(engine::Scene& scene, engine::gui::Stage& stage) {
     auto* screen = AddScreen<Menu_MacSonu>(scene, stage, "ui/menu_mac_sonu", "Menu_MacSonu");
-    engine::Object* object = &screen->object();
-    engine::gui::Control* window = ControlOf(*object, "match end screen");
-    for (auto [name, grid] : {std::pair{"grid1", &screen->grid1}, {"grid2", &screen->grid2}}) {
-        engine::gui::Control* group = window ? window->Find(name) : nullptr;
-        if (!group) {
-            engine::log::Warning("ui/menu_mac_sonu: no grid \"" + std::string(name) + "\"");
-            continue;
-        }
-        *grid = CreateControlObject(scene, group)->AddComponent<GridController>();
-    }
+    screen->grid1 = AddGrid(scene, *screen, "grid1");
+    screen->grid2 = AddGrid(scene, *screen, "grid2");
     return screen;
 }

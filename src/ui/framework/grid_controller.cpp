@@ -4,7 +4,9 @@
 
 #include "engine/gui/window.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "math/cosmetic_random.h"
+#include "ui/framework/base_gui_menu.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/gui_host.h"
 #include "ui/framework/gui_node.h"
@@ -246,4 +248,15 @@ void GridController::Hover(GridRow* row) {
         _restColor = Tinted(*_hovered).color;
         Tinted(*_hovered).color = rowEnterColor;
     }
+}
+
+GridController* AddGrid(engine::Scene& scene, const BaseGUIMenu& screen, std::string_view name) {
+    const auto* node = screen.object().GetComponent<GuiNode>();
+    engine::gui::Control* group = node && node->control ? node->control->Find(name) : nullptr;
+    if (!group) {
+        const std::string layout = node ? node->layout : screen.screenName();
+        engine::log::Warning(layout + ": no grid \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    return CreateControlObject(scene, group)->AddComponent<GridController>();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,11 @@
 #include "engine/gui/scroll_view.h"
 #include "ui/framework/data_table.h"
 #include "ui/framework/grid_row.h"
+
+class BaseGUIMenu;
+namespace engine {
+class Scene;
+}
 
 enum class GridAnim {
     none = 0,
@@ -92,3 +98,7 @@ class GridController : public engine::Component {
     GridRow* _hovered = nullptr;
     glm::vec4 _restColor{1};
 };
+
+// A grid on the group of that name inside the screen's window, on a scene object of its own;
+// null, with a warning naming the screen's layout, when the window has no such group.
+GridController* AddGrid(engine::Scene& scene, const BaseGUIMenu& screen, std::string_view name);

@@ -17,18 +17,6 @@
 
 namespace {
 
-// A grid on the group of that name inside the screen's window; null (logged) without one.
-GridController* AddGrid(engine::Scene& scene, BaseGUIMenu& screen, const char* layout,
-                        const char* name) {
-    engine::gui::Control* window = ControlOf(screen.object(), layout);
-    engine::gui::Control* group = window ? window->Find(name) : nullptr;
-    if (!group) {
-        engine::log::Warning(std::string(layout) + ": no grid \"" + name + "\"");
-        return nullptr;
-    }
-    return CreateControlObject(scene, group)->AddComponent<GridController>();
-}
-
 engine::TextureRef Texture(const std::string& path) {
     return engine::resources::LoadTexture(path);
 }
@@ -41,12 +29,12 @@ void AddLeagueScreens(engine::Scene& scene, engine::gui::Stage& stage) {
     hub->titleText = "League";
     hub->object().AddComponent<MenuItem>()->buttons = {"Standings", "Squad"};
 
-    constexpr const char* kStandings = "ui/menu_puan_durumu";
-    auto* standings = AddScreen<Menu_PuanDurumu>(scene, stage, kStandings, "Menu_PuanDurumu");
-    standings->grid_standing1 = AddGrid(scene, *standings, kStandings, "grid_standing1");
-    standings->grid_standing2 = AddGrid(scene, *standings, kStandings, "grid_standing2");
-    standings->grid_allFixture = AddGrid(scene, *standings, kStandings, "grid_allFixture");
-    standings->grid_teamFixture = AddGrid(scene, *standings, kStandings, "grid_teamFixture");
+    auto* standings =
+        AddScreen<Menu_PuanDurumu>(scene, stage, "ui/menu_puan_durumu", "Menu_PuanDurumu");
+    standings->grid_standing1 = AddGrid(scene, *standings, "grid_standing1");
+    standings->grid_standing2 = AddGrid(scene, *standings, "grid_standing2");
+    standings->grid_allFixture = AddGrid(scene, *standings, "grid_allFixture");
+    standings->grid_teamFixture = AddGrid(scene, *standings, "grid_teamFixture");
     standings->iconUp = Texture("gui/icon_up");
     standings->iconDown = Texture("gui/icon_down");
     standings->iconFix = Texture("gui/icon_fix");
@@ -59,7 +47,7 @@ void AddLeagueScreens(engine::Scene& scene, engine::gui::Stage& stage) {
     for (WeekMatchesScreen* screen :
          {static_cast<WeekMatchesScreen*>(fixtures), static_cast<WeekMatchesScreen*>(results)}) {
         screen->showPanel = true;
-        screen->grid = AddGrid(scene, *screen, "ui/menu_hafta", "grid");
+        screen->grid = AddGrid(scene, *screen, "grid");
     }
 
     auto* seasonEnd =

@@ -380,13 +380,8 @@ Menu_Ana* AddHomeScreen(engine::Scene& scene, engine::gui::Stage& stage) {
     for (size_t i = 0; i < screen->rowTemplates.size(); ++i) {
         screen->rowTemplates[i] = engine::gui::LoadLayout(kRowLayouts[i]);
     }
-    Control* window = ControlOf(screen->object(), "home screen");
-    Control* group = window ? window->Find("grid") : nullptr;
-    if (!group) {
-        engine::log::Warning("ui/menu_ana: no grid");
-        return screen;
-    }
-    GridController* grid = CreateControlObject(scene, group)->AddComponent<GridController>();
+    GridController* grid = AddGrid(scene, *screen, "grid");
+    if (!grid) return screen;
     grid->rowMargin = 8;
     // The frame's fade carries the screen in; the rows come with it.
     grid->anim = GridAnim::none;

@@ -23,13 +23,8 @@ constexpr int kRowMargin = 4;
 
 GridController* AddTeamGrid(engine::Scene& scene, BaseGUIMenu& screen, const char* name,
                             const char* rowTemplate, bool hover) {
-    engine::gui::Control* window = ControlOf(screen.object(), screen.screenName());
-    engine::gui::Control* group = window ? window->Find(name) : nullptr;
-    if (!group) {
-        engine::log::Warning(screen.screenName() + ": no grid \"" + std::string(name) + "\"");
-        return nullptr;
-    }
-    auto* grid = CreateControlObject(scene, group)->AddComponent<GridController>();
+    GridController* grid = AddGrid(scene, screen, name);
+    if (!grid) return nullptr;
     grid->rowTemplate = engine::gui::LoadLayout(rowTemplate);
     grid->rowMargin = kRowMargin;
     if (hover) grid->rowEnterColor = kRowHoverColor;

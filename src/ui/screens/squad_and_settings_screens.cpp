@@ -13,17 +13,9 @@
 
 void AddSquadAndSettingsScreens(engine::Scene& scene, engine::gui::Stage& stage) {
     auto* squad = AddScreen<Menu_Oyuncular>(scene, stage, "ui/menu_oyuncular", "Menu_Oyuncular");
-    engine::gui::Control* window = ControlOf(squad->object(), "squad panel");
-    for (auto [name, grid] : {std::pair{"grid1", &squad->grid1},
-                              {"grid2", &squad->grid2},
-                              {"gridPlayers", &squad->gridPlayers}}) {
-        engine::gui::Control* group = window ? window->Find(name) : nullptr;
-        if (!group) {
-            engine::log::Warning("ui/menu_oyuncular: no grid \"" + std::string(name) + "\"");
-            continue;
-        }
-        *grid = CreateControlObject(scene, group)->AddComponent<GridController>();
-    }
+    squad->grid1 = AddGrid(scene, *squad, "grid1");
+    squad->grid2 = AddGrid(scene, *squad, "grid2");
+    squad->gridPlayers = AddGrid(scene, *squad, "gridPlayers");
 
     auto* settings = AddScreen<Menu_Ayarlar>(scene, stage, "ui/menu_ayarlar", "Menu_Ayarlar");
     // The scene's frame, found by name: screens awake only once the scene is built.
