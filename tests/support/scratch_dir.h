@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/data_file.h"
@@ -31,10 +32,25 @@ class ScratchDir {
 class ScratchDataDir : public ScratchDir {
   public:
     ScratchDataDir() { DataFile::Configure(DataFile::DesktopPlatform(path())); }
+
+    // From now on nothing can be written: the records go to a folder under a regular file.
+    void BlockWrites() const {
+        std::ofstream(blocker()) << "not a directory";
+        DataFile::Configure(DataFile::DesktopPlatform(blockedData()));
+    }
+    // Writes reach that same folder again.
+    void UnblockWrites() const {
+        std::filesystem::remove(blocker());
+        std::filesystem::create_directories(blockedData());
+    }
     // After the test the records point at a directory that is not there (and is not made).
     ~ScratchDataDir() {
         DataFile::Platform gone = DataFile::DesktopPlatform(path());
         gone.ownDirectory = path() + "-gone";
         DataFile::Configure(gone);
     }
+
+  private:
+    std::string blocker() const { return *this / "blocker"; }
+    std::string blockedData() const { return blocker() + "/data"; }
 };

@@ -290,11 +290,7 @@ TEST_F(LeagueMatchEnd, NextSavesThenShowsTheNextAdvertAndLoadsTheMenuHoweverItEn
 
 TEST_F(LeagueMatchEnd, AFailedSaveKeepsTheMatchRecordedOnceUntilTheRetryWritesIt) {
     PlayWin();
-    // The data directory lies under a regular file: nothing can be written there.
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    const std::string data = blocker + "/data";
-    DataFile::Configure(DataFile::DesktopPlatform(data));
+    dir.BlockWrites();
     ShowScreen();
 
     Tap(Button("btn_next"));
@@ -322,8 +318,7 @@ TEST_F(LeagueMatchEnd, AFailedSaveKeepsTheMatchRecordedOnceUntilTheRetryWritesIt
     CloseDialog();
 
     // Once the directory can be written, the retry writes the match and goes on.
-    fs::remove(blocker);
-    fs::create_directories(data);
+    dir.UnblockWrites();
     Tap(Button("btn_next"));
     EXPECT_EQ(menuLoads, 1);
     EXPECT_EQ(Game::gameCount, 1);
@@ -337,10 +332,7 @@ TEST_F(LeagueMatchEnd, AFailedSaveKeepsTheMatchRecordedOnceUntilTheRetryWritesIt
 TEST_F(LeagueMatchEnd, ContinuingAfterAFailedSaveKeepsTheMatchForTheNextSave) {
     PlayWin();
     const DataMatchPtr match = Game::match;
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    const std::string data = blocker + "/data";
-    DataFile::Configure(DataFile::DesktopPlatform(data));
+    dir.BlockWrites();
     ShowScreen();
     Tap(Button("btn_next"));
     CloseDialog();
@@ -353,8 +345,7 @@ TEST_F(LeagueMatchEnd, ContinuingAfterAFailedSaveKeepsTheMatchForTheNextSave) {
     EXPECT_EQ(League::score, 7);
     EXPECT_EQ(match->durum, 1);
 
-    fs::remove(blocker);
-    fs::create_directories(data);
+    dir.UnblockWrites();
     ASSERT_TRUE(GameData::Save().ok());
     const auto saved = DataFile::LoadClass<GameData>(FileName());
     ASSERT_NE(saved, nullptr);

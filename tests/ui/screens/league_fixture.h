@@ -88,13 +88,6 @@ class LeagueScreensTest : public menu_scene_test::MenuSceneTest {
         User.SetupTeam(group->stats[size_t(position - 1)]->team, nullptr);
     }
 
-    // From now on nothing can be written: the data folder lies under a regular file.
-    void BlockSaves() {
-        const std::string blocker = dir / "blocker";
-        std::ofstream(blocker) << "not a directory";
-        DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
-    }
-
     // Through the frame, with its fade.
     void ShowScreen(BaseGUIMenu* screen) {
         ASSERT_NE(screen, nullptr);

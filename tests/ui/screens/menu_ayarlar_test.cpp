@@ -138,10 +138,7 @@ TEST_F(SettingsScreen, EachArrowTogglesAtOnceAndTwiceSavesTheValueOnEntry) {
 }
 
 TEST_F(SettingsScreen, AFailedSaveKeepsTheValuesTellsWhyAndStillGoesBack) {
-    // The data directory lies under a regular file: nothing can be written there.
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
+    dir.BlockWrites();
     Tap(screen->btn_n1);
     Tap(screen->btn_n2);
     Next();

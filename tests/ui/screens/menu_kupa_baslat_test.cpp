@@ -129,9 +129,7 @@ TEST_F(CupStartScreen, NextDrawsTwoDifferentOpponentsOfTheZoneAndSavesTheCup) {
 
 TEST_F(CupStartScreen, ACupThatCannotBeSavedIsToldAndNothingStarts) {
     TapRow(screen->grid, 0);
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
+    dir.BlockWrites();
     Tap(NavBar::current->btn_next);
     RunFor(4);
     ASSERT_TRUE(Dialog::isOpen());

@@ -102,10 +102,7 @@ TEST_F(SeasonStart, TheMixedLeagueDrawsItsFieldAroundTheUsersClub) {
 
 TEST_F(SeasonStart, ASaveThatFailsIsToldAndTheScreenStays) {
     ChooseClub("EPL", 1);
-    // The data directory lies under a regular file: nothing can be written there.
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
+    dir.BlockWrites();
     Tap(screen->GetControl("btn_full"));
     RunFor(3.5f);
     EXPECT_TRUE(Dialog::isOpen());

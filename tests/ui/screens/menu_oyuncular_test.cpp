@@ -251,10 +251,7 @@ TEST_F(SquadPanel, ASubstituteDroppedOnTheKeeperTakesHisPlaceAndTheCareerIsSaved
 }
 
 TEST_F(SquadPanel, AFailedSaveIsToldAndTheNewSquadIsKeptForTheNextSave) {
-    // The data directory lies under a regular file: nothing can be written there.
-    const std::string blocker = dir / "blocker";
-    std::ofstream(blocker) << "not a directory";
-    DataFile::Configure(DataFile::DesktopPlatform(blocker + "/data"));
+    dir.BlockWrites();
     const auto [sub, grid] = Substitute(false);
     ASSERT_NE(sub, nullptr);
     const glm::vec2 onShooter = Centre(panel->gridPlayers->rows()[3]->control.get());

@@ -100,7 +100,7 @@ TEST_F(SeasonEndScreen, AChampionWhoseSaveFailsIsTold) {
     FinishSeason();
     MakeUserPlace(1);
     LoadMenu();
-    BlockSaves();
+    dir.BlockWrites();
     ShowScreen(Menu_SezonSonu::current);
     RunFor(0.5f);
     EXPECT_TRUE(Dialog::isOpen());

@@ -119,7 +119,7 @@ TEST_F(TournamentStartScreen, AStartThatCannotBeSavedIsToldAndTheLeagueGoesOn) {
     const int score = League::score;
     const int team = User.team->id;
     Draw();
-    BlockSaves();
+    dir.BlockWrites();
     Tap(NavBar::current->btn_next);
     RunFor(4);
     ASSERT_TRUE(Dialog::isOpen());
