@@ -48,7 +48,6 @@ int ReadFiles() {
         engine::gui::LoadLayout(layout);
         ++files;
     }
-    ReferenceTables::Clear();
     ReferenceTables::Get();
     files += 4;
     for (const std::string& design : FilesIn("textures", ".json")) {

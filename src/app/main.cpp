@@ -211,6 +211,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A damaged content file stops the game at once, before anything can be saved; the check
+    // lists every fault instead. Set before anything reads content.
+    int contentFaults = 0;
+    engine::content::OnFault([&](const engine::content::Fault& fault) {
+        if (contentFaults++ == 0 || checkContent) {
+            std::fprintf(stderr, "setpiece: damaged content: %s\n", fault.Describe().c_str());
+        }
+        if (!checkContent) engine::AppLoop::RequestQuit();
+    });
+
     if (checkContent) {
         options.headless = true;
         options.fixedDt = options.fixedDt.value_or(0.02);
@@ -326,15 +336,6 @@ int main(int argc, char** argv) {
                                   window ? &game_gui::stage() : nullptr);
     loop.SetFrameEnd([&frameProfiling] { frameProfiling.FrameEnded(); });
 
-    // A damaged content file stops the game at once, before anything can be saved; the check
-    // lists every fault instead.
-    int contentFaults = 0;
-    engine::content::OnFault([&](const engine::content::Fault& fault) {
-        if (contentFaults++ == 0 || checkContent) {
-            std::fprintf(stderr, "setpiece: damaged content: %s\n", fault.Describe().c_str());
-        }
-        if (!checkContent) engine::AppLoop::RequestQuit();
-    });
     const int contentFiles = content_check::ReadFiles();
     if (contentFaults > 0 && !checkContent) return 1;
 
