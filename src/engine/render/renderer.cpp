@@ -39,17 +39,18 @@ Renderer::Renderer(Window& window)
     : _window(window), _screen(window.drawableSize(), kScreenSamples) {}
 
 void Renderer::Render() {
+    const auto start = std::chrono::steady_clock::now();
+    Gather();
     if (!FrameChanged()) {
         ++_framesKept;
         return;
     }
-    DrawFrame();
+    DrawGathered(start);
     TakeScreenshotIfDue();
     _window.Present();
 }
 
 bool Renderer::FrameChanged() {
-    Gather();
     Still still;
     still.size = _window.drawableSize();
     bool moving = _screenshotsTaken < _screenshots.count || _window.TakeDamaged();
@@ -81,10 +82,14 @@ bool Renderer::FrameChanged() {
 
 void Renderer::DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
+    Gather();
+    DrawGathered(start);
+}
+
+void Renderer::DrawGathered(std::chrono::steady_clock::time_point start) {
     _profile = {};
     Camera::SetScreenSize(_window.size());
     _screen.SetSize(_window.drawableSize());
-    Gather();
     // Few cameras, and ties keep scene order: an insertion sort, without allocating.
     for (size_t i = 1; i < _cameras.size(); ++i) {
         for (size_t j = i; j > 0 && _cameras[j - 1]->depth > _cameras[j]->depth; --j) {

@@ -4,6 +4,7 @@
 // back to front. Cameras without a target draw into the screen target (multisampled where the
 // context allows), which is then shown in the window.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -67,8 +68,12 @@ class Renderer : public RenderHook {
 
     // Whether this frame can differ from the last one drawn: a 3D view with something in it,
     // a new overlay picture, a new size or a screenshot to take. Else the window keeps it.
+    // After Gather.
     bool FrameChanged();
+    // The cameras, renderables and light of the loaded scenes, once a frame.
     void Gather();
+    // DrawFrame's drawing, after Gather; the frame's CPU time counts from start.
+    void DrawGathered(std::chrono::steady_clock::time_point start);
     void GatherObject(Object& object);
     void DrawCamera(Camera& camera);
     void DrawShadows(Camera& camera, PassValues& values);
