@@ -4,11 +4,22 @@
 
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
+#include "ui/framework/control_values.h"
+#include "ui/framework/gui_host.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/text_case.h"
 
 using engine::gui::Control;
 using engine::gui::Label;
+
+namespace {
+
+constexpr float kDisabledAlpha = 0.3f;
+constexpr float kTitleSize = 24;
+constexpr float kSmallTitleSize = 16;
+constexpr float kIconGap = 8;
+
+}  // namespace
 
 void NavBar::OnAwake() {
     current = this;
@@ -54,15 +65,6 @@ void NavBar::Show(BaseGUIMenu* menu, NavButton btn, const std::string& backBtnNa
     SetTitle(menu->infoText, nullptr);
 }
 
-namespace {
-
-constexpr float kDisabledAlpha = 0.3f;
-constexpr float kTitleSize = 24;
-constexpr float kSmallTitleSize = 16;
-constexpr float kIconGap = 8;
-
-}  // namespace
-
 void NavBar::SetButtons(NavButton btn, const std::string& backBtnName,
                         const std::string& nextBtnName) {
     if (!current) return;
@@ -95,6 +97,9 @@ void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
     // the room between the buttons, clear of the icon (which stands just before it) on
     // both sides so it stays centred; smaller and on two lines when it must (a phone held
     // upright leaves little).
+    // The room is the bar's as laid out for this screen's shape, which a bar hidden until now
+    // has not been yet.
+    if (engine::gui::Stage* stage = GuiHost::currentStage()) stage->Layout();
     Control* group = label->parent();
     const float width = !group                      ? label->textSize().x
                         : group->layoutSize().x > 0 ? group->layoutSize().x
@@ -103,10 +108,7 @@ void NavBar::SetTitle(const std::string& text, engine::TextureRef icon) {
     const float iconRoom = withIcon ? image->size.x + kIconGap : 0;
     const float estimate = 11.0f * float(CharCount(text)) + 50;
     label->size.x = std::min(std::max(estimate, label->textSize().x), width - 2 * iconRoom);
-    if (label->textSize().x > label->size.x) {
-        label->fontSize = kSmallTitleSize;
-        label->wrap = true;
-    }
+    SetFittedText(label, text, kTitleSize, kSmallTitleSize);
     if (group) group->visible = !TrimText(text).empty();
     BilinkTitle();
 }
