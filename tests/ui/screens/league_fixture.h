@@ -42,13 +42,10 @@ namespace league_test {
 
 using engine::gui::Control;
 
-// Screens of other folders, by name only: the hub tells where it was entered from by names.
-inline constexpr const char* kStandIns[] = {"Menu_Ana", "Menu_Ayarlar", "Menu_TurnuvaBaslat"};
-
 class LeagueScreensTest : public menu_scene_test::MenuSceneTest {
   protected:
     // The menu scene after its first frame, once the running career is set up.
-    void LoadMenu() { MenuSceneTest::LoadMenu({std::begin(kStandIns), std::end(kStandIns)}, kDt); }
+    void LoadMenu() { MenuSceneTest::LoadMenu(kDt); }
 
     // A full season of the Liga (20 teams, 38 weeks) for one of its clubs, saved.
     void StartLeague(int teamIndex = 0) {

@@ -68,9 +68,8 @@ class HomeScreen : public menu_scene_test::MenuSceneTest {
     }
     ~HomeScreen() override { pendingQuickMatch.reset(); }
 
-    // The menu scene as the game builds it, with a stand-in for each screen it names that the
-    // game does not have yet; after its first frames the first screen is up.
-    void LoadMenu(std::vector<const char*> standIns = {}) { MenuSceneTest::LoadMenu(standIns, 1); }
+    // The menu scene as the game builds it; after its first frames the first screen is up.
+    void LoadMenu() { MenuSceneTest::LoadMenu(1); }
 
     // The tab the frame's strip shows selected: the one in the line's colour.
     static int OpenFrameTab() {
@@ -361,7 +360,7 @@ TEST_F(HomeScreen, AfterAMatchTheMenusOpenOnTheScreenOfTheModePlayed) {
         }
         Game::matchMode = c.mode;
         Game::mode = GameMode::penalty;
-        LoadMenu({"Menu_HaftaSonuc"});
+        LoadMenu();
         EXPECT_EQ(Active(), c.screen);
         if (c.tab >= 0) {
             EXPECT_EQ(OpenFrameTab(), c.tab);
@@ -381,23 +380,20 @@ TEST_F(HomeScreen, ACareerColumnOpensItsCompetitionOnItsScreenAsOnAFirstVisit) {
         const char* name;
         size_t row;
         const char* column;
-        bool tournamentScreen;
         const char* code;    // the running competition after; none when nothing opened
         const char* screen;  // shown after
     };
     const Case cases[] = {
-        {"a league season", 0, "org1", true, "SL", "Menu_Lig"},
-        {"its club cup", 1, "org2", true, "CL", "Menu_Turnuva"},
-        {"a grey column", 0, "org2", true, nullptr, "Menu_Ana"},
+        {"a league season", 0, "org1", "SL", "Menu_Lig"},
+        {"its club cup", 1, "org2", "CL", "Menu_Turnuva"},
+        {"a grey column", 0, "org2", nullptr, "Menu_Ana"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         League::Initialize(nullptr, nullptr);
-        std::vector<const char*> standIns = {"Menu_Lig", "Menu_Oyuncular", "Menu_Gruplar"};
-        if (c.tournamentScreen) standIns.push_back("Menu_Turnuva");
-        LoadMenu(standIns);
+        LoadMenu();
         // Each was seen before, so a reset shows.
-        for (const char* name : standIns) {
+        for (const char* name : {"Menu_Lig", "Menu_Oyuncular", "Menu_Gruplar", "Menu_Turnuva"}) {
             Screen(name)->Show();
             Screen(name)->Close();
         }
@@ -409,9 +405,7 @@ TEST_F(HomeScreen, ACareerColumnOpensItsCompetitionOnItsScreenAsOnAFirstVisit) {
         EXPECT_EQ(Screen("Menu_Lig")->isFirstShow(), league);
         EXPECT_EQ(Screen("Menu_Oyuncular")->isFirstShow(), c.code != nullptr);
         EXPECT_EQ(Screen("Menu_Gruplar")->isFirstShow(), c.code && !league);
-        if (c.tournamentScreen) {
-            EXPECT_EQ(Screen("Menu_Turnuva")->isFirstShow(), c.code && !league);
-        }
+        EXPECT_EQ(Screen("Menu_Turnuva")->isFirstShow(), c.code && !league);
         EXPECT_EQ(home()->isFirstShow(), c.code != nullptr) << "read again on the way back";
         RunFor(1);
         EXPECT_EQ(Active(), c.screen);
@@ -428,7 +422,7 @@ TEST_F(HomeScreen, ACareerColumnOpensItsCompetitionOnItsScreenAsOnAFirstVisit) {
 
 TEST_F(HomeScreen, ACareerDamagedSinceItWasListedStaysShutWithAMessage) {
     WriteCareers();
-    LoadMenu({"Menu_Lig"});
+    LoadMenu();
     const GameDataPtr listed = std::any_cast<GameDataPtr>(Column(0, "org1")->data);
     listed->team_id = 999999;
     Tap(Column(0, "org1"));

@@ -30,7 +30,8 @@ TEST_F(Standings, FirstShowRanksThePlayedWeeks) {
     ShowScreen(Menu_Lig::current);
     ASSERT_TRUE(standings().isVisible());
     const std::vector<int> played = Numbers(standings().grid_standing1, "o");
-    EXPECT_EQ(played, std::vector<int>(played.size(), 3));
+    const std::vector<int> threeEach(played.size(), 3);
+    EXPECT_EQ(played, threeEach);
     const std::vector<int> points = Numbers(standings().grid_standing1, "p");
     EXPECT_TRUE(std::is_sorted(points.rbegin(), points.rend()));
 }

@@ -1,22 +1,18 @@
 #pragma once
 // The menu scene as the game builds it (BuildMenuScene, on the process's one GUI stage), run
 // by the app loop at 0.02 s a frame on a window of the given size with scripted input, its
-// saves in a scratch folder. The stadium scene only counts its loads. Screens the tests need
-// that the game does not have yet stand in as bare named screens.
+// saves in a scratch folder. The stadium scene only counts its loads.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "competition/league.h"
 #include "content/textures/register.h"
 #include "context/game_context.h"
 #include "engine/app_loop.h"
 #include "engine/gui/control.h"
-#include "engine/gui/window.h"
-#include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
 #include "engine/time.h"
@@ -27,14 +23,9 @@
 #include "support/scratch_dir.h"
 #include "ui/framework/base_gui_menu.h"
 #include "ui/framework/game_gui.h"
-#include "ui/framework/gui_node.h"
-#include "ui/framework/menu_item.h"
 #include "ui/screens/menu_scene.h"
 
 namespace menu_scene_test {
-
-// A bare window with a three-tab strip.
-class StandIn : public BaseGUIMenu {};
 
 struct Seeds {
     uint32_t logic = 20240611;
@@ -68,28 +59,11 @@ class MenuSceneTest : public ::testing::Test {
         GameContext::Reset();
     }
 
-    // The menu scene, with a stand-in for each named screen the game does not have, after its
-    // first frames.
-    void LoadMenu(std::vector<const char*> standIns = {}, float seconds = 0.1f) {
-        engine::Scenes::Register(kMenuSceneName, [standIns](engine::Scene& scene) {
-            BuildMenuScene(scene);
-            for (const char* name : standIns) {
-                if (!BaseGUIMenu::Find(name)) AddStandIn(scene, name);
-            }
-        });
+    // The menu scene after its first frames.
+    void LoadMenu(float seconds = 0.1f) {
+        engine::Scenes::Register(kMenuSceneName, BuildMenuScene);
         engine::Scenes::Load(kMenuSceneName);
         RunFor(seconds);
-    }
-
-    static void AddStandIn(engine::Scene& scene, const char* name) {
-        engine::gui::Stage& stage = game_gui::stage();
-        auto window = std::make_shared<engine::gui::Window>(name);
-        window->size = stage.referenceSize();
-        stage.AddWindow(window);
-        engine::Object* object = scene.CreateObject(name);
-        object->AddComponent<GuiNode>(window, &stage);
-        object->AddComponent<StandIn>()->SetScreenName(name);
-        object->AddComponent<MenuItem>()->buttons = {"one", "two", "three"};
     }
 
     static BaseGUIMenu* Screen(const char* name) { return BaseGUIMenu::Find(name); }

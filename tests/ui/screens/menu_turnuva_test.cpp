@@ -35,7 +35,7 @@ using engine::gui::Control;
 
 class TournamentHub : public menu_scene_test::MenuSceneTest {
   protected:
-    void LoadMenu() { MenuSceneTest::LoadMenu({"Menu_Ana", "Menu_Oyuncular"}); }
+    void LoadMenu() { MenuSceneTest::LoadMenu(); }
 
     // The play-offs of a national-team cup for the first team of its zone.
     static void StartNationalCup(const char* code) {

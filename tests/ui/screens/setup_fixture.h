@@ -36,7 +36,7 @@ class SetupScreens : public menu_scene_test::MenuSceneTest {
   protected:
     explicit SetupScreens(glm::ivec2 windowSize = {1280, 720})
         : MenuSceneTest(windowSize, {.logic = 11, .cosmetic = 11}) {
-        LoadMenu({"Menu_Ana"}, kDt);
+        LoadMenu(kDt);
     }
 
     // Shows the screen through the frame, as the menus do, and waits for its fade.
