@@ -197,7 +197,8 @@ int Menu_Turnuva::OnGetMenuId() {
     const int open = InPlayoffs() ? kPlayoffs : League::phase == Phase::groups ? kGroups : kRounds;
     if (tabs) {
         tabs->ShowIcon(kPlayoffs, !InPlayoffs());
-        tabs->ShowIcon(kGroups, League::phase != Phase::groups);
+        // The groups stay open to look back at once the knockouts begin.
+        tabs->ShowIcon(kGroups, InPlayoffs());
         tabs->ShowIcon(kRounds, !InKnockouts());
     }
     return open;

@@ -102,7 +102,7 @@ class TournamentHub : public menu_scene_test::MenuSceneTest {
 TEST_F(TournamentHub, EachPhaseOpensItsTabAndLocksTheOthers) {
     struct Case {
         const char* name;
-        bool national;
+        void (*start)();
         int tab;
         std::vector<bool> locked;  // tabs 1 to 3
         BaseGUIMenu* (*panel)();
@@ -110,25 +110,31 @@ TEST_F(TournamentHub, EachPhaseOpensItsTabAndLocksTheOthers) {
     };
     const Case cases[] = {
         {"play-offs",
-         true,
+         [] { StartNationalCup("EU16"); },
          1,
          {false, true, true},
          []() -> BaseGUIMenu* { return Menu_Raundlar::current; },
          2},
         {"groups",
-         false,
+         [] { StartClubCup("EL"); },
          2,
          {true, false, true},
          []() -> BaseGUIMenu* { return Menu_Gruplar::current; },
          3},
+        // The groups stay open to look back at.
+        {"knockouts",
+         [] {
+             StartClubCup("EL");
+             PlayPhase(true);
+         },
+         3,
+         {true, false, false},
+         []() -> BaseGUIMenu* { return Menu_Raundlar::current; },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.national) {
-            StartNationalCup("EU16");
-        } else {
-            StartClubCup("EL");
-        }
+        c.start();
         LoadMenu();
         ShowHub();
         ASSERT_TRUE(Menu_Turnuva::current->isVisible());
