@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/career_state.h"
 #include "competition/league.h"
 #include "data/squads.h"
 #include "engine/gui/layout_loader.h"
@@ -150,8 +151,10 @@ void Menu_Gruplar::ShowPanel(int panel) {
 void Menu_Gruplar::SetNavButtons() {
     if (!isVisible()) return;
     const char* back = _activePanel == kGroup ? "exit" : "back";
+    // A finished cup has no match left: its next goes on to the season end, as the hub says.
+    const bool noMatch = League::eliminated || CurrentCareerState() == CareerState::seasonOver;
     NavBar::SetButtons(League::eliminated ? NavButton::back : NavButton::backNext, back,
-                       League::eliminated ? "next" : "next match");
+                       noMatch ? "next" : "next match");
 }
 
 void Menu_Gruplar::LoadGroupStandign(const GroupManager& group, GridController& grid) {

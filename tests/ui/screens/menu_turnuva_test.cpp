@@ -242,6 +242,16 @@ TEST_F(TournamentHub, AfterTheFinalTheSeasonEndIsShown) {
     EXPECT_EQ(League::phase, Phase::final);
     EXPECT_TRUE(Menu_SezonSonu::current->isVisible());
     EXPECT_FALSE(League::eliminated);
+    // The completed hub and its groups offer no match.
+    Tap(NavBar::current->btn_next);
+    RunFor(1.5f);
+    ASSERT_TRUE(Menu_Turnuva::current->isVisible());
+    for (int tab : {3, 2}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        RunFor(1);
+        EXPECT_EQ(Text(NavBar::current->btn_next->FindChild("text")), "NEXT");
+    }
 }
 
 TEST_F(TournamentHub, WonPlayoffsOfferTheFinalTournamentThroughItsDrawFromTheHub) {
