@@ -232,6 +232,7 @@ void Menu_Gruplar::LoadWeekMatches(int week) {
         grid->SetColumnText(GroupTitle(*_groups[g]));
         SetVisible(grid, true);
     }
+    _weekPlaces.Arrange(grid_matches, _groups.size(), _groups.size() <= kCentredGroups);
 }
 
 void Menu_Gruplar::ShowGroups() {
@@ -244,6 +245,9 @@ void Menu_Gruplar::ShowGroups() {
             if (shown) JQ::Scale(grid->control(), 0.5f, 1, kGroupsScaleSpeed);
         }
     }
+    const bool centre = _groups.size() <= kCentredGroups;
+    _tablePlaces.Arrange(grid_groups, _groups.size(), centre);
+    _weekPlaces.Arrange(grid_matches, _groups.size(), centre);
 }
 
 void Menu_Gruplar::BackGroup_Click() {

@@ -20,6 +20,7 @@
 #include "data/data_manager.h"
 #include "data/squads.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout_loader.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
@@ -228,6 +229,40 @@ TEST_F(TournamentHub, AUserOutOfTheGroupsIsMarkedInTheTable) {
     }
     EXPECT_TRUE(marked);
     EXPECT_EQ(table.columnText(), "Group " + Menu_Gruplar::current->myGroup()->name());
+}
+
+// The Americas cup's four groups fill the top row of the places for eight: its tables and week
+// matches move to the middle of the block; eight groups keep their places.
+TEST_F(TournamentHub, AFewGroupsSitInTheMiddleOfTheirPanels) {
+    const std::shared_ptr<Control> layout = engine::gui::LoadLayout("ui/menu_gruplar");
+    ASSERT_NE(layout, nullptr);
+    const float placeY = layout->Find("grid_group0")->location.y;
+    const float weekPlaceY = layout->Find("grid_matches0")->location.y;
+    for (const char* code : {"EL", "CA16"}) {
+        SCOPED_TRACE(code);
+        if (std::string(code) == "EL") {
+            StartClubCup(code);
+        } else {
+            DataOrgPtr org = DataManager::CreateOrg(code);
+            auto entry =
+                TournamentStart::StartTournament(0, org, org, NewOrg::StartNewOrg(*org)[0]->id, {});
+            ASSERT_TRUE(TournamentStart::DoCreateGroups(entry));
+            ASSERT_TRUE(TournamentStart::DoStart(entry).ok());
+        }
+        LoadMenu();
+        ShowHub();
+        Menu_Gruplar& groups = *Menu_Gruplar::current;
+        groups.AllGroups_Click();
+        RunFor(1);
+        const float y = groups.grid_groups[0]->control()->location.y;
+        if (std::string(code) == "EL") {
+            EXPECT_EQ(y, placeY);
+            EXPECT_EQ(groups.grid_matches[0]->control()->location.y, weekPlaceY);
+        } else {
+            EXPECT_GT(y, placeY);
+            EXPECT_GT(groups.grid_matches[0]->control()->location.y, weekPlaceY);
+        }
+    }
 }
 
 TEST_F(TournamentHub, AfterTheFinalTheSeasonEndIsShown) {
