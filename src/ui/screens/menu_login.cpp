@@ -12,6 +12,9 @@
 void Menu_Login::OnAwake() {
     current = this;
     Close();
+    // Hidden from the start: the home screen may offer the choices before this one starts.
+    panel = GetControl("panel");
+    if (panel) panel->visible = false;
 }
 
 void Menu_Login::OnDestroy() {
@@ -19,10 +22,8 @@ void Menu_Login::OnDestroy() {
 }
 
 void Menu_Login::OnStart() {
-    panel = GetControl("panel");
     btn_1 = GetControl("btn_1");
     btn_2 = GetControl("btn_2");
-    if (panel && !isVisible()) panel->visible = false;
     AddClick(btn_1, [this](const engine::gui::PointerEvent&) { Btn1_Click(); });
     AddClick(btn_2, [this](const engine::gui::PointerEvent&) { Btn2_Click(); });
 }
