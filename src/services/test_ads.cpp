@@ -32,8 +32,10 @@ void TestAds::Show(AdsZone zone, AdsCallback done) {
     engine::log::Info(std::string("test advert ") + Ads::ZoneName(zone));
     // Ends once, however it ends: the card goes before the callback runs.
     auto finish = std::make_shared<AdsCallback>(std::move(done));
-    auto end = [window, finish](AdsResult result) {
+    auto end = [window, finish, zone](AdsResult result) {
         if (!*finish) return;
+        engine::log::Info(std::string("test advert ") + Ads::ZoneName(zone) + " ended: " +
+                          (result == AdsResult::skipped ? "skipped" : "finished"));
         AdsCallback callback = std::move(*finish);
         *finish = nullptr;
         engine::gui::Stage& stage = game_gui::stage();
