@@ -34,8 +34,8 @@ void TestAds::Show(AdsZone zone, AdsCallback done) {
     auto finish = std::make_shared<AdsCallback>(std::move(done));
     auto end = [window, finish, zone](AdsResult result) {
         if (!*finish) return;
-        engine::log::Info(std::string("test advert ") + Ads::ZoneName(zone) + " ended: " +
-                          (result == AdsResult::skipped ? "skipped" : "finished"));
+        engine::log::Info(std::string("test advert ") + Ads::ZoneName(zone) +
+                          " ended: " + (result == AdsResult::skipped ? "skipped" : "finished"));
         AdsCallback callback = std::move(*finish);
         *finish = nullptr;
         engine::gui::Stage& stage = game_gui::stage();
