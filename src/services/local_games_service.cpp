@@ -12,7 +12,7 @@ constexpr const char* kSchema[] = {
     "created INTEGER NOT NULL, local INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
     "profile INTEGER NOT NULL, score INTEGER NOT NULL, time INTEGER NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS scores_best ON scores (board, profile, score DESC)",
+    "CREATE INDEX IF NOT EXISTS scores_best ON scores (board, profile, score DESC, time)",
     "CREATE TABLE IF NOT EXISTS achievements (achievement TEXT NOT NULL, "
     "profile INTEGER NOT NULL, progress REAL NOT NULL, unlocked INTEGER NOT NULL DEFAULT 0, "
     "PRIMARY KEY (achievement, profile))",
@@ -126,11 +126,11 @@ std::optional<bool> LocalGamesService::IsUnlocked(const std::string& achievement
 std::optional<LeaderboardPage> LocalGamesService::Leaderboard(const std::string& leaderboardId) {
     engine::Store* db = playerStore();
     if (!db) return std::nullopt;
-    // SQLite takes the other columns from the row holding the maximum.
+    // Each profile's best (the earliest of equal ones) is one step down the index.
     auto rows = db->Query(
-        "SELECT p.name, s.profile, MAX(s.score), s.time FROM scores s "
-        "JOIN profiles p ON p.id = s.profile WHERE s.board = ? "
-        "GROUP BY s.profile ORDER BY 3 DESC, 4 ASC",
+        "SELECT p.name, p.id, s.score, s.time FROM profiles p JOIN scores s ON s.id = "
+        "(SELECT id FROM scores WHERE board = ?1 AND profile = p.id "
+        "ORDER BY score DESC, time ASC LIMIT 1) ORDER BY s.score DESC, s.time ASC",
         {leaderboardId});
     if (!rows) return std::nullopt;
     LeaderboardPage page;
