@@ -10,9 +10,11 @@
 #include "engine/resources.h"
 #include "menu_scene_fixture.h"
 #include "services/ad_panel.h"
+#include "services/ads.h"
 #include "services/board.h"
 #include "services/games_views.h"
 #include "services/local_games_service.h"
+#include "services/test_ads.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/loading.h"
@@ -176,6 +178,31 @@ TEST_F(GamesScreens, ASilentFirstSignInThatFailsShowsOnlyTheChoicesAndSigningInS
     EXPECT_EQ(TextOf(Screen("Dialog")->GetControl("msg")), "Sign-in error!");
     EXPECT_TRUE(login.isVisible());
     EXPECT_TRUE(login.panel->visible);
+}
+
+TEST_F(GamesScreens, TheStandInAdvertEndsFinishedAfterItsTimeOrSkippedWhenClicked) {
+    TestAds ads;
+    Ads::Use(&ads);
+    LoadMenu(0.5f);
+    std::vector<AdsResult> heard;
+    auto hear = [&](AdsResult result) { heard.push_back(result); };
+
+    Ads::ShowVideo(AdsZone::video, hear);
+    ASSERT_NE(stage().modal(), nullptr);
+    EXPECT_EQ(TextOf(stage().modal()->Find("zone")), "video");
+    RunFor(TestAds::kSeconds - 0.5f);
+    EXPECT_TRUE(heard.empty());
+    RunFor(1);
+    EXPECT_EQ(heard, std::vector<AdsResult>{AdsResult::finished});
+    EXPECT_EQ(stage().modal(), nullptr);
+
+    Ads::ShowVideo(AdsZone::rewardedVideo, hear);
+    ASSERT_NE(stage().modal(), nullptr);
+    Tap(stage().modal()->Find("card"));
+    RunFor(TestAds::kSeconds + 1);
+    EXPECT_EQ(heard, (std::vector<AdsResult>{AdsResult::finished, AdsResult::skipped}));
+    EXPECT_EQ(stage().modal(), nullptr);
+    Ads::Use(nullptr);
 }
 
 std::string TextOf(const engine::gui::Control* control) {
