@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "services/board_codes.h"
 #include "services/games_service.h"
+#include "services/gpgs_ids.h"
 #include "services/local_games_service.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/jq.h"
@@ -28,6 +29,7 @@ constexpr float kAchievementsDelay = 1.5f;
 void Board::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    GPGSIds::Load();
     std::string path;
     if (Status ready = DataFile::PathToWrite(LocalGamesService::kFileName, &path); !ready.ok()) {
         engine::log::Warning("games records unavailable: " + ready.message());

@@ -36,13 +36,21 @@ std::map<std::string, std::string, std::less<>> Read() {
     return ids;
 }
 
+const std::map<std::string, std::string, std::less<>>& Ids() {
+    static const std::map<std::string, std::string, std::less<>> ids = Read();
+    return ids;
+}
+
 }  // namespace
 
+void Load() {
+    Ids();
+}
+
 const std::string& Get(std::string_view constantName) {
-    static const std::map<std::string, std::string, std::less<>> ids = Read();
     static const std::string none;
-    const auto found = ids.find(constantName);
-    return found == ids.end() ? none : found->second;
+    const auto found = Ids().find(constantName);
+    return found == Ids().end() ? none : found->second;
 }
 
 }  // namespace GPGSIds

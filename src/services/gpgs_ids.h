@@ -10,6 +10,8 @@ namespace GPGSIds {
 
 inline constexpr const char* kResource = "services/gpgs_ids";
 
+// Reads the file once; its faults are reported then.
+void Load();
 // The identifier of the named constant; "" for a name the file lacks (a content fault,
 // reported once when the file is read).
 const std::string& Get(std::string_view constantName);
