@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content_faults.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -61,6 +62,11 @@ void AdPanel::Show() {
         game_gui::stage().SetModal(panel);
     }
     JQ::Fade(control(), 0, 1, kFadeSpeed);
+    if (auto* sound = GetComponent<engine::AudioSource>()) {
+        sound->clip = engine::resources::LoadAudio(kSound);
+        sound->loop = false;
+        sound->Play();
+    }
     if (Settings::current) {
         ++Settings::current->bannerShowCount;
         if (Status saved = Settings::Save(); !saved.ok()) {
@@ -73,6 +79,7 @@ void AdPanel::Skip() {
     if (engine::gui::Window* panel = window(); panel && game_gui::stage().modal() == panel) {
         game_gui::stage().SetModal(nullptr);
     }
+    if (auto* sound = GetComponent<engine::AudioSource>()) sound->Stop();
     BaseGUIMenu::Close();
 }
 

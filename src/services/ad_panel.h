@@ -13,6 +13,7 @@ class AdPanel : public BaseGUIMenu {
     static constexpr const char* kResource = "services/promotion";
     static constexpr float kShowDelay = 0.25f;
     static constexpr float kFadeSpeed = 1.5f;
+    static constexpr const char* kSound = "sounds/xp";
 
     static inline AdPanel* active = nullptr;
     // True once the panel has been shown in this run.

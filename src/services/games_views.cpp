@@ -3,6 +3,7 @@
 #include <any>
 #include <ctime>
 
+#include "engine/audio/audio_source.h"
 #include "engine/gui/layout_loader.h"
 #include "engine/log.h"
 #include "services/ad_panel.h"
@@ -218,7 +219,9 @@ bool Menu_Basarimlar::Fill() {
 
 void AddGamesScreens(engine::Scene& scene, engine::gui::Stage& stage) {
     AddScreen<Board>(scene, stage, "ui/board_panel", "Board");
-    AddScreen<AdPanel>(scene, stage, "ui/ad_panel", "AdPanel");
+    AddScreen<AdPanel>(scene, stage, "ui/ad_panel", "AdPanel")
+        ->object()
+        .AddComponent<engine::AudioSource>();
     auto* one = AddScreen<Menu_Skor>(scene, stage, "ui/menu_skor", "Menu_Skor");
     auto* all = AddScreen<Menu_Skorlar>(scene, stage, "ui/menu_skor", "Menu_Skorlar");
     auto* achievements =
