@@ -8,6 +8,7 @@
 #include "engine/gui/label.h"
 #include "engine/platform.h"
 #include "engine/resources.h"
+#include "engine/time.h"
 #include "menu_scene_fixture.h"
 #include "services/ad_panel.h"
 #include "services/ads.h"
@@ -106,6 +107,47 @@ TEST_F(GamesScreens, APromotionAddressThatIsNotHttpsIsNeverOpened) {
     Tap(AdPanel::active->GetControl("btn_play"));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(engine::content::Faults().size(), faultsBefore + 1);
+}
+
+TEST_F(GamesScreens, ThePanelsButtonsSlideInLookPressedAndOpenTheBoardsOfTheCode) {
+    LocalGamesService local(dir / "games.db", false);
+    Board::Use(&local);
+    LoadMenu(0.2f);
+    BaseGUIMenu* panel = Screen("Board");
+    ASSERT_TRUE(panel->isVisible());
+    engine::gui::Control* scores = panel->GetControl("btn_leaderBoard");
+    engine::gui::Control* cups = panel->GetControl("btn_achievements");
+    // Each waits its delay outside, then comes in past its place and back.
+    EXPECT_EQ(scores->location.x, 50);
+    EXPECT_EQ(cups->location.x, 50);
+    RunFor(1.2f);
+    EXPECT_LT(scores->location.x, 50);
+    EXPECT_EQ(cups->location.x, 50);
+    RunFor(3);
+    EXPECT_EQ(scores->location.x, 0);
+    EXPECT_EQ(cups->location.x, 0);
+
+    // Pressed, the button stands out to the left until released.
+    const engine::gui::Rect bounds = scores->worldBounds();
+    const glm::vec2 at = (bounds.min + bounds.max) * 0.5f * stage().pixelScale();
+    input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerMove(at));
+    input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerDown(at));
+    RunFor(2 * kDt);
+    EXPECT_EQ(scores->location.x, -25);
+    input.AtFrame(engine::Time::frameCount() + 1, engine::InputEvent::PointerUp(at));
+    RunFor(2);
+    EXPECT_EQ(scores->location.x, 0);
+    // The home screen's code is empty: every board.
+    EXPECT_TRUE(Screen("Menu_Skorlar")->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+
+    // Shown for a league, the same button opens the league's board.
+    Board::ShowPanel("TSL");
+    RunFor(3);
+    Tap(scores);
+    RunFor(2);
+    EXPECT_TRUE(Screen("Menu_Skor")->isVisible());
+    EXPECT_EQ(Screen("Menu_Skor")->titleText, "Turkish League");
 }
 
 TEST_F(GamesScreens, APanelButtonSignsInWithTheOverlayAndSaysWhenItFails) {
