@@ -130,15 +130,19 @@ TEST_F(LocalGamesServiceTest, ADamagedDatabaseIsMovedAsideAndANewOneStarted) {
 }
 
 TEST_F(LocalGamesServiceTest, WithoutAUsableDatabaseSignInWorksPostsFailAndViewsAreUnavailable) {
-    // A database that cannot be made: its folder is a regular file.
+    // A database that cannot be made (its folder is a regular file), and none at all (no data
+    // directory): nothing is written anywhere else either.
     std::ofstream(dir / "file") << "x";
-    path = dir / "file/games.db";
-    auto service = Service();
-    EXPECT_TRUE(SignIn(*service));
-    EXPECT_FALSE(Post(*service, "league", 5));
-    EXPECT_FALSE(Unlock(*service, "cup"));
-    EXPECT_FALSE(service->Leaderboard("league"));
-    EXPECT_FALSE(service->Achievements());
+    for (const std::string& unusable : {dir / "file/games.db", std::string()}) {
+        path = unusable;
+        auto service = Service();
+        EXPECT_TRUE(SignIn(*service));
+        EXPECT_FALSE(Post(*service, "league", 5));
+        EXPECT_FALSE(Unlock(*service, "cup"));
+        EXPECT_FALSE(service->Leaderboard("league"));
+        EXPECT_FALSE(service->Achievements());
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST_F(LocalGamesServiceTest, ALockedDatabaseFailsThePostAndKeepsTheRest) {

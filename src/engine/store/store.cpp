@@ -58,6 +58,8 @@ void MoveAside(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const std::string& path) {
+    // SQLite reads "" as a temporary database somewhere else: there is no folder to keep it.
+    if (path.empty()) return nullptr;
     int code = SQLITE_OK;
     sqlite3* db = OpenChecked(path, &code);
     if (!db && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)) {
