@@ -11,6 +11,7 @@
 #include "data/squads.h"
 #include "engine/log.h"
 #include "modes/freekick/menu_mac_baslat.h"
+#include "services/board.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_item.h"
@@ -79,6 +80,7 @@ void Menu_Turnuva::OnShow() {
         return;
     }
     Menu::ShowScore(League::score);
+    Board::ShowPanel(League::org->kod);
     // The verdict reads the table: the phase's is brought up to date even when the hub stayed
     // in the scene while matches were recorded.
     if (isFirstShow()) {

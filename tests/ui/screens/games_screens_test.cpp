@@ -112,6 +112,8 @@ TEST_F(GamesScreens, APromotionAddressThatIsNotHttpsIsNeverOpened) {
 TEST_F(GamesScreens, ThePanelsButtonsSlideInLookPressedAndOpenTheBoardsOfTheCode) {
     LocalGamesService local(dir / "games.db", false);
     Board::Use(&local);
+    // Signed in as the run's first home screen would have, whichever test ran first.
+    Board::Login();
     LoadMenu(0.2f);
     BaseGUIMenu* panel = Screen("Board");
     ASSERT_TRUE(panel->isVisible());
