@@ -5,15 +5,20 @@
 //   headless      a frame of the loop without drawing: physics, animation and behaviour, with
 //                 the physics share, the heap allocations per frame and the peak resident size
 //   1280x720      the same offscreen, with the main thread's CPU time split into the game's
-//                 logic and the renderer's submission (the GL driver's own threads excluded)
+//                 logic and the renderer's submission (the GL driver's own threads excluded);
+//                 /2 with twice the rows of spectators
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "content/sounds/register.h"
 #include "content/textures/register.h"
@@ -40,6 +45,7 @@
 #include "modes/freekick/menu_oyun_modu.h"
 #include "offscreen_window.h"
 #include "stadium/crowd.h"
+#include "stadium/stadium_data.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/game_gui.h"
 
@@ -72,8 +78,30 @@ class TimedRenderer : public engine::RenderHook {
     engine::Renderer& _renderer;
 };
 
+// A copy of the stadium's file with crowdFactor times the rows of spectators in each section,
+// in a folder searched before the game's content; empty for the stadium as it ships.
+std::filesystem::path CrowdedStadiumRoot(int crowdFactor) {
+    if (crowdFactor <= 1) return {};
+    const std::optional<std::string> text = engine::resources::LoadText(kStadiumDataPath);
+    if (!text) return {};
+    nlohmann::json stadium = nlohmann::json::parse(*text, nullptr, false);
+    if (!stadium.is_object() || !stadium.contains("sections")) return {};
+    for (nlohmann::json& section : stadium["sections"]) {
+        // The last repeat lays the rows, one behind and above the other.
+        if (section.contains("repeat") && !section["repeat"].empty()) {
+            nlohmann::json& rows = section["repeat"].back();
+            rows["count"] = rows["count"].get<int>() * crowdFactor;
+        }
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / "setpiece-bench-crowd";
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / (std::string(kStadiumDataPath) + ".json")) << stadium.dump();
+    return root;
+}
+
 // Sets the process up as the game's main does, then loads the match and starts free kicks.
-void LoadFreeKickMatch(engine::AppLoop& loop) {
+void LoadFreeKickMatch(engine::AppLoop& loop, int crowdFactor = 1) {
     Geom::Seed(1);
     Cosmetic::Seed(Cosmetic::SeedFor(1));
     App::Initialize();
@@ -82,6 +110,11 @@ void LoadFreeKickMatch(engine::AppLoop& loop) {
     DataFile::Configure(DataFile::DesktopPlatform(data.string()));
     (void)Settings::Load();
     engine::resources::SetSearchRoots(engine::resources::DefaultSearchRoots());
+    if (const std::filesystem::path crowded = CrowdedStadiumRoot(crowdFactor); !crowded.empty()) {
+        std::vector<std::filesystem::path> roots = engine::resources::DefaultSearchRoots();
+        roots.insert(roots.begin(), crowded);
+        engine::resources::SetSearchRoots(roots);
+    }
     Sounds::RegisterSoundGenerators();
     RegisterTextureGenerators();
     engine::audio::Open(true);
@@ -128,6 +161,7 @@ void BM_FreeKickHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FreeKickHeadlessFrame)->Unit(benchmark::kMillisecond);
 
+// range(0): how many times the stadium's rows of spectators.
 void BM_FreeKickFrame720p(benchmark::State& state) {
     auto window = OpenBenchWindow(state);
     if (!window) return;
@@ -140,7 +174,7 @@ void BM_FreeKickFrame720p(benchmark::State& state) {
     engine::AppLoop loop(settings);
     loop.SetPhysics(&physics);
     loop.SetRenderer(&timed);
-    LoadFreeKickMatch(loop);
+    LoadFreeKickMatch(loop, int(state.range(0)));
     timed.cpuMilliseconds = 0;
     double cpu = 0;
     for (auto _ : state) {
@@ -155,6 +189,6 @@ void BM_FreeKickFrame720p(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.profile().drawCalls;
     Count(state);
 }
-BENCHMARK(BM_FreeKickFrame720p)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreeKickFrame720p)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -85,15 +85,15 @@ class Scenes {
     static Scene* Get(std::string_view name);
     // Scene::Find over the loaded scenes in load order.
     static Object* Find(std::string_view objectName);
+    // Changes whenever components were added, or objects destroyed, freed or loaded: the loop
+    // collects the components again only then, and the renderer its cameras and renderables.
+    static uint64_t componentChangeCount();
 
   private:
     friend class AppLoop;
 
     static bool IsLoaded(const Scene& scene);
     static void CollectComponents(std::vector<Component*>& out);
-    // Changes whenever components were added, or objects destroyed, freed or loaded: the loop
-    // collects the components again only then.
-    static uint64_t componentChangeCount();
     static void FlushDestroyed();
     static void ApplyPendingLoads();
     static void UnloadAll();

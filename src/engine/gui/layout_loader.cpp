@@ -343,9 +343,20 @@ std::shared_ptr<Control> ParseLayout(std::string_view text, std::string_view sou
 }
 
 std::shared_ptr<Control> LoadLayout(std::string_view path, std::string* error) {
-    const std::optional<std::string> text = resources::LoadText(path);
+    std::optional<std::string> text = resources::LoadText(path);
     if (!text) return Failed(path, std::string(path), "layout not found", error);
-    return ParseLayout(*text, path, error);
+    // Each layout is parsed once (the content check at start-up reads them all before the
+    // screens do): a later load of the same text is a copy of the tree parsed first.
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<Control> tree;
+    };
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    const auto it = parsed.find(path);
+    if (it != parsed.end() && it->second.text == *text) return it->second.tree->Clone();
+    std::shared_ptr<Control> tree = ParseLayout(*text, path, error);
+    if (tree) parsed[std::string(path)] = {std::move(*text), tree->Clone()};
+    return tree;
 }
 
 std::shared_ptr<Window> LoadWindowLayout(std::string_view path, std::string* error) {

@@ -1,6 +1,6 @@
 #pragma once
-// The frame profiler's overlay: a corner of plain labels over every other window, with the
-// stages' CPU time, the draw calls and the frame times since its last refresh.
+// The frame profiler's overlay: a dark panel in a corner over every other window, with the
+// stages' CPU time, the draw calls and the frame times since its last refresh in columns.
 
 #include <memory>
 #include <vector>
@@ -33,7 +33,7 @@ class ProfilerOverlay {
   private:
     Stage& _stage;
     std::shared_ptr<Window> _window;
-    std::vector<Label*> _lines;
+    std::vector<std::vector<Label*>> _rows;  // a name, then the cells
     FrameProfiler::Totals _seen;
     int64_t _seenFrames = 0;
     std::array<int64_t, FrameProfiler::kBucketLimits.size() + 1> _seenHistogram{};

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/activity.h"
 #include "engine/frame_profiler.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -54,10 +55,11 @@ bool Renderer::FrameChanged() {
     Still still;
     still.size = _window.drawableSize();
     bool moving = _screenshotsTaken < _screenshots.count || _window.TakeDamaged();
+    const bool held = HoldsStill(still.size);
     for (Camera* camera : _cameras) {
         still.clears.push_back(camera->clearFlags == ClearFlags::Color ? camera->backgroundColor
                                                                        : glm::vec4(-1));
-        if (moving) continue;
+        if (moving || held) continue;
         const glm::mat4 eye = camera->transform().renderToWorld();
         const RenderView view{glm::vec3(eye[3]), glm::quat_cast(glm::mat3(eye))};
         _items.clear();
@@ -72,7 +74,13 @@ bool Renderer::FrameChanged() {
     }
     for (Overlay* overlay : _overlays) still.overlays.push_back(overlay->Prepare());
     if (moving) {
-        _lastStill.reset();
+        // Drawn while game time stands still, the views are kept: the frames after it show
+        // the same picture until an overlay changes.
+        if (Time::timeScale() == 0) {
+            _lastStill = std::move(still);
+        } else {
+            _lastStill.reset();
+        }
         return true;
     }
     if (_lastStill == still) return false;
@@ -90,21 +98,28 @@ void Renderer::DrawGathered(std::chrono::steady_clock::time_point start) {
     _profile = {};
     Camera::SetScreenSize(_window.size());
     _screen.SetSize(_window.drawableSize());
-    // Few cameras, and ties keep scene order: an insertion sort, without allocating.
-    for (size_t i = 1; i < _cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && _cameras[j - 1]->depth > _cameras[j]->depth; --j) {
-            std::swap(_cameras[j - 1], _cameras[j]);
+    SortCameras();
+    const bool frozen = Time::timeScale() == 0;
+    if (HoldsStill(_screen.size())) {
+        // Targets of cameras with one keep what these cameras last drew into them.
+        if (_screen.BindForDrawing()) _still.Draw();
+    } else {
+        bool screenDrawn = false;
+        for (Camera* camera : _cameras) {
+            DrawCamera(*camera);
+            screenDrawn = screenDrawn || !camera->targetTexture;
+        }
+        if (!screenDrawn && _screen.BindForDrawing()) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        if (frozen) {
+            _screen.Resolve();
+            _still.Keep(_screen);
+            _stillCameras = _cameras;
         }
     }
-    bool screenDrawn = false;
-    for (Camera* camera : _cameras) {
-        DrawCamera(*camera);
-        screenDrawn = screenDrawn || !camera->targetTexture;
-    }
-    if (!screenDrawn && _screen.BindForDrawing()) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (!frozen) _still.Drop();
     if (!_overlays.empty() && _screen.BindForDrawing()) {
         for (Overlay* overlay : _overlays) overlay->DrawOverlay(_textures, _screen.size());
     }
@@ -114,6 +129,10 @@ void Renderer::DrawGathered(std::chrono::steady_clock::time_point start) {
     _profile.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     FrameProfiler::CountDraws(_profile.drawCalls, _profile.triangles);
+}
+
+bool Renderer::HoldsStill(glm::ivec2 size) const {
+    return Time::timeScale() == 0 && _still.Holds(size) && _stillCameras == _cameras;
 }
 
 void Renderer::AddOverlay(Overlay* overlay) {
@@ -133,11 +152,30 @@ void Renderer::CaptureScreenshot(ScreenshotPlan plan, std::function<void(bool)> 
 }
 
 void Renderer::Gather() {
+    // What is gathered changes only with the components or what is switched on: a match's
+    // thousands of objects are walked again only then.
+    const uint64_t components = Scenes::componentChangeCount();
+    if (_gathered && components == _gatheredComponents && activity::changes == _gatheredActivity) {
+        return;
+    }
+    _gathered = true;
+    _gatheredComponents = components;
+    _gatheredActivity = activity::changes;
     _cameras.clear();
     _renderables.clear();
     _light = nullptr;
     for (Scene* scene : Scenes::loaded()) {
         for (Object* root : scene->roots()) GatherObject(*root);
+    }
+    SortCameras();
+}
+
+void Renderer::SortCameras() {
+    // Few cameras, and ties keep scene order: an insertion sort, without allocating.
+    for (size_t i = 1; i < _cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && _cameras[j - 1]->depth > _cameras[j]->depth; --j) {
+            std::swap(_cameras[j - 1], _cameras[j]);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // Draws the loaded scenes at the end of each frame: every active camera in ascending depth,
 // each with the sun's shadows fitted to it, opaque queues front to back, then blended queues
 // back to front. Cameras without a target draw into the screen target (multisampled where the
-// context allows), which is then shown in the window.
+// context allows), which is then shown in the window. While game time stands still (a paused
+// match) the cameras' picture is drawn once and kept: only the overlays are drawn again.
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "engine/render/renderable.h"
 #include "engine/render/screenshot_plan.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/still_view.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render_hook.h"
 #include "engine/resources.h"
@@ -75,9 +77,14 @@ class Renderer : public RenderHook {
     // DrawFrame's drawing, after Gather; the frame's CPU time counts from start.
     void DrawGathered(std::chrono::steady_clock::time_point start);
     void GatherObject(Object& object);
+    // In ascending depth; a camera's depth may change without its scene changing.
+    void SortCameras();
     void DrawCamera(Camera& camera);
     void DrawShadows(Camera& camera, PassValues& values);
     void PresentScreen();
+    // While game time stands still the cameras' first picture is kept and shown again, until
+    // the size or the cameras change.
+    bool HoldsStill(glm::ivec2 size) const;
     void TakeScreenshotIfDue();
 
     Window& _window;
@@ -95,8 +102,13 @@ class Renderer : public RenderHook {
         bool operator==(const Still&) const = default;
     };
     std::optional<Still> _lastStill;  // the last frame drawn, when its 3D views were empty
+    StillView _still;
+    std::vector<Camera*> _stillCameras;  // the cameras that drew it
 
-    // Reused every frame.
+    // Gathered again when the components or their switches change.
+    bool _gathered = false;
+    uint64_t _gatheredComponents = 0;
+    uint64_t _gatheredActivity = 0;
     std::vector<Camera*> _cameras;
     std::vector<Renderable*> _renderables;
     Light* _light = nullptr;

@@ -181,6 +181,10 @@ bool Shader::Build(Variant variant, Slot& slot) {
         GLint ok = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
         if (ok != GL_TRUE) error = "link: " + InfoLog(program, true);
+        // A shader attached to a program outlives its deletion, with the compiler's whole
+        // tree of it: detached, the linked program is all the driver keeps.
+        glDetachShader(program, vertex);
+        glDetachShader(program, fragment);
     }
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);

@@ -11,6 +11,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/texture_quality.h"
 #include "engine/scripted_input.h"
+#include "engine/time.h"
 
 namespace engine::gui::test {
 namespace {
@@ -197,6 +198,44 @@ TEST_F(GuiPixelTest, AStillScreenIsNotDrawnAgainUntilItChanges) {
     });
     Scenes::Load("gui test box", LoadMode::Additive);
     Frame();
+    Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 3);
+}
+
+// A paused match: while game time stands still the cameras' picture is drawn once and shown
+// again under the GUI, which alone is drawn anew when it changes; time running again draws the
+// views every frame.
+TEST_F(GuiPixelTest, WhileGameTimeStandsStillTheViewIsDrawnOnceAndKeptUnderTheGui) {
+    struct RunTimeAgain {
+        ~RunTimeAgain() { Time::SetTimeScale(1); }
+    } runTimeAgain;
+    Image* panel = AddPanel({20, 20}, {60, 60}, {1, 0, 0, 1});
+    MeshRenderer* box = nullptr;
+    Scenes::Register("gui test box", [&box](Scene& scene) {
+        box = engine::test::AddBox(scene, {0, 0, 4}, {0, 0, 1, 1});
+    });
+    Scenes::Load("gui test box", LoadMode::Additive);
+    Frame();
+    const glm::ivec2 middle = kScreen / 2;
+    ASSERT_TRUE(Near(Pixel(Frame(), middle.x, middle.y), Bytes(glm::vec4(0, 0, 1, 1))));
+
+    Time::SetTimeScale(0);
+    const engine::Image held = Frame();
+    const int64_t drawn = renderer->framesDrawn();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn);
+
+    // Moved while time stands still, the box stays where the picture has it; the GUI changes.
+    box->transform().SetPosition({3, 0, 4});
+    panel->color = {0, 1, 0, 1};
+    const engine::Image changed = Frame();
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    EXPECT_EQ(Pixel(changed, middle.x, middle.y), Pixel(held, middle.x, middle.y));
+    EXPECT_TRUE(Near(Pixel(changed, 50, 50), Bytes(glm::vec4(0, 1, 0, 1))));
+
+    Time::SetTimeScale(1);
+    const engine::Image resumed = Frame();
+    EXPECT_TRUE(Near(Pixel(resumed, middle.x, middle.y), Bytes(kClear)));
     Frame();
     EXPECT_EQ(renderer->framesDrawn(), drawn + 3);
 }
