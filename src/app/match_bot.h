@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/challenge_bot.h"
 #include "engine/input.h"
 #include "match/game.h"
 
@@ -46,6 +47,8 @@ struct BotOptions {
     uint64_t seed = 0;
     // The chance, in [0, 1], that it defends one of the computer's shots.
     double defence = 0.5;
+    // In the target challenge, how close to the targets it aims: 1 on them, 0 far off.
+    double skill = 0.8;
 };
 
 class MatchBot : public engine::InputSource {
@@ -77,10 +80,14 @@ class MatchBot : public engine::InputSource {
     // of the goal on a penalty, which the keeper covers unasked, and in dribbling.
     const engine::gui::Control* ControlForShot() const;
     bool LeaveEndScreen(double now);
+    // The target challenge, played to its end screen and left for the menu.
+    void PlayChallenge(double now);
     // True once what has been the thing waited on for a while; a new thing starts the wait.
     bool Settled(const void* what, double now);
     void Tap(const engine::gui::Control* control, double now);
     void Shoot(double now);
+    // Pressed at the first point, dragged along the rest over the time, released.
+    void Swipe(const std::vector<glm::vec2>& path, float seconds, double now);
     std::vector<glm::vec2> RandomSwipe(glm::vec2 ball, float screenHeight);
     void Finish(const std::string& end);
     GameMode ModeToPress() const;
@@ -117,5 +124,6 @@ class MatchBot : public engine::InputSource {
     };
     Match _match;
     MatchOver _done;  // set while playing
+    ChallengeBot _challenge;
     int _exitCode = 0;
 };
