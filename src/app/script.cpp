@@ -94,6 +94,7 @@ std::optional<GameMode> ModeNamed(std::string_view name) {
     if (name == "penalty") return GameMode::penalty;
     if (name == "freeKick") return GameMode::freeKick;
     if (name == "dribbling") return GameMode::dribbling;
+    if (name == "challenge") return GameMode::shootout;
     return std::nullopt;
 }
 
@@ -217,8 +218,8 @@ class LineParser {
         if (_words.size() == 1) return true;
         const std::optional<GameMode> mode = ModeNamed(_words[1].text);
         if (!mode) {
-            _error =
-                "play: the mode is penalty, freeKick or dribbling, not '" + _words[1].text + "'";
+            _error = "play: the mode is penalty, freeKick, dribbling or challenge, not '" +
+                     _words[1].text + "'";
             return false;
         }
         _command.mode = *mode;
