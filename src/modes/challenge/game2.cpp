@@ -172,6 +172,8 @@ void Game2::StartLevel() {
         shotPoints->SetPosition(Geom::V3(goal()->center + goal()->direction * level->distance, 0));
     }
     ResetInput();
+    // The last level's ball went with it.
+    HideAllPointers();
     level->OnStart();
     ResetStates();
     CreateTargets();
@@ -248,8 +250,7 @@ void Game2::OnTouchEnd(BallTouchAction action, const ShootoutInfo& info) {
 
 void Game2::DoShooting(const ShootoutInfo& info) {
     Ball* b = ball();
-    // Only a ball that has come to rest is played; a swipe at a rolling one does nothing.
-    if (state != ShotState::none || !b || !b->isKinematic()) return;
+    if (state != ShotState::none || !b) return;
     if (RobotCam* rig = RobotCam::current; rig && !rig->IsPlaying())
         rig->Play(rig->lastAnim == "down2" ? "up" : "down2", 1);
     state = ShotState::shooting;
