@@ -4,8 +4,9 @@
 // on the mode screen. While it plays a match it also swipes a shot (random, or the scripted one)
 // in each of the user's turns, defends in the computer's (by the defence chance it taps the
 // control of the side the committed shot goes to, else it leaves the keeper or wall to
-// themselves), and presses next on the end-of-match screen. --autoplay plays one match, then
-// writes its result and ends the run; a script's play goes on with the script.
+// themselves), and presses next on the end-of-match screen. In the target challenge it hands the
+// play to ChallengeBot. --autoplay plays one match (or one challenge), then writes its result
+// and ends the run; a script's play goes on with the script.
 
 #include <cstdint>
 #include <functional>

@@ -121,7 +121,7 @@ void BuildModel(engine::Object& root) {
 
 void BuildPoint(engine::Object& root) {
     auto* sprite = root.AddComponent<engine::SpriteRenderer>();
-    sprite->size = {0.8f, 0.4f};
+    sprite->size = {1.6f, 0.8f};
     sprite->castShadows = false;
     root.AddComponent<engine::AudioSource>();
     auto* points = root.AddComponent<PointController>();

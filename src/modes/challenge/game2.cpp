@@ -239,9 +239,15 @@ void Game2::Update() {
         }
     }
     if (Level::current) Level::current->OnUpdate();
-    if (App::developerKeys() && engine::Input::GetKeyDown(engine::Key::X) &&
-        !Level::current->isLast())
-        NextLevel();
+    // Developer shortcuts, only in a run started with --dev: X skips to the next level, E
+    // ends this one as passed.
+    if (!App::developerKeys()) return;
+    if (engine::Input::GetKeyDown(engine::Key::X) && !Level::current->isLast()) NextLevel();
+    if (engine::Input::GetKeyDown(engine::Key::E)) {
+        Level::current->targetCount =
+            std::max(Level::current->targetCount, Level::current->targetLimit);
+        OnFullTime();
+    }
 }
 
 void Game2::OnTouchEnd(BallTouchAction action, const ShootoutInfo& info) {
