@@ -119,7 +119,7 @@ TEST(ScriptParse, TheFirstBadLineIsNamedAndNothingRuns) {
         {"drag a/b", "drag takes 2 arguments, not 1"},
         {"key escape", "no key is named 'escape'"},
         {"key", "key takes 1 argument, not 0"},
-        {"play corner", "play: the mode is penalty, freeKick or dribbling"},
+        {"play corner", "play: the mode is penalty, freeKick, dribbling or challenge"},
         {"play penalty twice", "play takes 0 or 1 arguments"},
         {"expect-save ../settings", "expect-save needs a save file name"},
         {"expect-save", "expect-save needs a save file name"},
