@@ -1,11 +1,15 @@
 // The challenge's flow on the shipped scene and levels: which balls count, how a level ends
 // (passed early, on the clock, game over), a retry, the adverts between levels and the best
 // result the end screen keeps.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/gui/label.h"
 #include "engine/physics/collider.h"
+#include "match/gk_controller.h"
+#include "match/goal.h"
+#include "modes/challenge/block_controller.h"
 #include "modes/challenge/challenge_fixture.h"
 #include "modes/challenge/menu_end_game.h"
 #include "modes/challenge/menu_end_level.h"
@@ -218,6 +222,51 @@ TEST_F(ChallengeTest, TheGameOverScreenShowsTheBestBeforeAndAfterThisScore) {
     HSGameData::current = nullptr;
     HSGameData::Load();
     EXPECT_EQ(HSGameData::current->score, 7) << "kept in game_hs";
+}
+
+}  // namespace
+}  // namespace challenge_test
+
+namespace challenge_test {
+namespace {
+
+TEST_F(ChallengeTest, KeeperLevelsPutTheKeeperOnHisLineFacingThePitchAndHandHimEachShot) {
+    StartChallenge();
+    EXPECT_EQ(GkController::current, nullptr) << "level 1 has no keeper";
+    Level::SetLevel(5);
+    ASSERT_TRUE(WaitForBall());
+    GkController* keeper = GkController::current;
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper, challenge->keeper());
+    const Goal* goal = Goal::current;
+    EXPECT_LT(glm::distance(keeper->position2d(), goal->gkPoint), 0.3f);
+    EXPECT_GT(glm::dot(keeper->lookDirection2d(), goal->direction), 0.9f);
+    EXPECT_FALSE(keeper->isReady());
+    Miss();
+    RunFor(0.1f);
+    EXPECT_TRUE(keeper->isReady()) << "the keeper has been handed the shot";
+}
+
+TEST_F(ChallengeTest, ObstacleLevelsStandSixObstaclesOnSpotsOfTheirOwnThatAShotKnocksOut) {
+    StartChallenge();
+    EXPECT_TRUE(BlockController::objects.empty()) << "level 1 has no obstacles";
+    Level::SetLevel(3);
+    ASSERT_TRUE(WaitForBall());
+    const std::vector<BlockController*> blocks = BlockController::objects;
+    ASSERT_EQ(blocks.size(), 6u);
+    std::set<const engine::Object*> spots;
+    for (const BlockController* block : blocks) spots.insert(block->object().parent());
+    EXPECT_EQ(spots.size(), 6u);
+    int models = 0;
+    for (const BlockController* block : blocks) models += block->type == BlockType::model;
+    EXPECT_EQ(models, 1);
+
+    BlockController* block = blocks.front();
+    ShootAt(block->position() + glm::vec3(0, 0.2f, 0));
+    RunFor(0.8f);
+    EXPECT_FALSE(block->isActive) << "knocked out by the ball";
+    RunFor(1.2f);
+    EXPECT_EQ(BlockController::objects.size(), 5u) << "and gone a second later";
 }
 
 }  // namespace
