@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/label.h"
+#include "engine/input.h"
 #include "engine/time.h"
 #include "match/camera_controller.h"
 #include "match/game.h"
@@ -148,6 +149,12 @@ void Menu_Oyun2::StartTime(NotifyEvent endCallback) {
 }
 
 void Menu_Oyun2::Update() {
+    // The back key pauses whenever the pause button could be pressed, and so does looking away.
+    if (btn_stop && btn_stop->visible && isVisible() &&
+        (BackPressed() || engine::Input::GetFocusLost())) {
+        Pause_Click();
+        return;
+    }
     if (_time <= 0 || Game::isPause()) return;
     _time -= engine::Time::deltaTime();
     SetText(txt_time, std::to_string(int(std::max(_time, 0.0f))));

@@ -14,6 +14,7 @@
 #include "modes/challenge/menu_end_game.h"
 #include "modes/challenge/menu_end_level.h"
 #include "modes/challenge/menu_oyun2.h"
+#include "modes/freekick/menu_paused.h"
 #include "services/ads.h"
 
 namespace challenge_test {
@@ -224,12 +225,6 @@ TEST_F(ChallengeTest, TheGameOverScreenShowsTheBestBeforeAndAfterThisScore) {
     EXPECT_EQ(HSGameData::current->score, 7) << "kept in game_hs";
 }
 
-}  // namespace
-}  // namespace challenge_test
-
-namespace challenge_test {
-namespace {
-
 TEST_F(ChallengeTest, KeeperLevelsPutTheKeeperOnHisLineFacingThePitchAndHandHimEachShot) {
     StartChallenge();
     EXPECT_EQ(GkController::current, nullptr) << "level 1 has no keeper";
@@ -267,6 +262,27 @@ TEST_F(ChallengeTest, ObstacleLevelsStandSixObstaclesOnSpotsOfTheirOwnThatAShotK
     EXPECT_FALSE(block->isActive) << "knocked out by the ball";
     RunFor(1.2f);
     EXPECT_EQ(BlockController::objects.size(), 5u) << "and gone a second later";
+}
+
+TEST_F(ChallengeTest, TheBackKeyPausesAndLeavingFromThePauseKeepsANewBest) {
+    StartChallenge();
+    Level::current->score = 9;
+    const int64_t next = engine::Time::frameCount() + 1;
+    input.AtFrame(next, engine::InputEvent::KeyDown(engine::Key::Escape));
+    input.AtFrame(next + 1, engine::InputEvent::KeyUp(engine::Key::Escape));
+    RunFor(0.1f);
+    ASSERT_TRUE(Shown(Menu_Paused::current));
+    EXPECT_TRUE(Game::isPause());
+    EXPECT_FALSE(Shown(Menu_Oyun2::current));
+    const float left = Menu_Oyun2::current->remainingTime();
+    RunFor(1);
+    EXPECT_EQ(Menu_Oyun2::current->remainingTime(), left) << "the clock stops with the game";
+
+    Menu_Paused::current->Exit_Click();
+    HSGameData::current = nullptr;
+    HSGameData::Load();
+    EXPECT_EQ(HSGameData::current->score, 9);
+    EXPECT_EQ(HSGameData::current->level, 1);
 }
 
 }  // namespace
