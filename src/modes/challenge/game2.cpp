@@ -246,6 +246,7 @@ void Game2::Update() {
     if (engine::Input::GetKeyDown(engine::Key::E)) {
         Level::current->targetCount =
             std::max(Level::current->targetCount, Level::current->targetLimit);
+        if (menu()) menu()->UpdateTargetCount();
         OnFullTime();
     }
 }
