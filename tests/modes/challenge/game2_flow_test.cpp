@@ -1,6 +1,7 @@
 // The challenge's flow on the shipped scene and levels: which balls count, how a level ends
 // (passed early, on the clock, game over), a retry, the adverts between levels and the best
 // result the end screen keeps.
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ std::string TextOf(const engine::gui::Control* control) {
 
 bool Shown(const BaseGUIMenu* screen) {
     return screen && screen->isVisible();
+}
+
+TEST_F(ChallengeTest, TheShippedSceneHasSpotsForEveryTargetAndObstacleWhereABallCanReachThem) {
+    StartChallenge();
+    ASSERT_GE(challenge->targetSpots().size(), 6u);
+    ASSERT_GE(challenge->blockSpots().size(), 6u);
+    const Goal* goal = Goal::current;
+    for (const engine::Transform* spot : challenge->targetSpots()) {
+        const glm::vec3 p = spot->position();
+        SCOPED_TRACE(::testing::Message() << p.x << " " << p.y << " " << p.z);
+        EXPECT_LT(std::abs(p.z - goal->center.y), Pitch::kPostZ) << "between the posts";
+        EXPECT_GT(p.y, Ball::radius);
+        EXPECT_LT(p.y, Pitch::kShotBarHeight) << "under the bar";
+        EXPECT_NEAR(p.x, goal->center.x, 0.5f) << "on the goal line";
+    }
+    for (const engine::Transform* spot : challenge->blockSpots()) {
+        const glm::vec3 p = spot->position();
+        EXPECT_LT(p.x, goal->center.x - 2) << "in front of the goal";
+        EXPECT_GT(p.x, goal->center.x - 12) << "short of the nearest shooting spot";
+    }
 }
 
 TEST_F(ChallengeTest, ABallThatHitsATargetIsKeptAndAMissUsesOneUp) {
