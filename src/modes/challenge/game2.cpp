@@ -65,8 +65,10 @@ Menu_Oyun2* Game2::menu() {
     return Menu_Oyun2::current;
 }
 
-void Game2::Awake() {
-    Game::Awake();
+void Game2::OnDestroy() {
+    // The levels outlive the scene; their listener must not.
+    Level::OnLevelChanged = nullptr;
+    Game::OnDestroy();
 }
 
 void Game2::Start() {

@@ -57,8 +57,8 @@ class Game2 : public Game {
     GkController* keeper() const { return _gk; }
 
   protected:
-    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
   private:
