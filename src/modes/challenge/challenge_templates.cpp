@@ -115,8 +115,9 @@ void BuildDrink(engine::Object& root) {
 
 void BuildModel(engine::Object& root) {
     // A player-sized cut-out board, across the line of fire.
-    static const engine::MeshRef mesh = engine::meshes::Box({0.08f, 1.8f, 0.7f});
-    BuildBlock(root, BlockType::model, mesh, {0.08f, 1.8f, 0.7f}, "textures/challenge_model", 2);
+    // Built across x: the spot's quarter turn stands it facing the shooter.
+    static const engine::MeshRef mesh = engine::meshes::Box({0.7f, 1.8f, 0.08f});
+    BuildBlock(root, BlockType::model, mesh, {0.7f, 1.8f, 0.08f}, "textures/challenge_model", 2);
 }
 
 void BuildPoint(engine::Object& root) {

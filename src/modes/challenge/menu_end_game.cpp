@@ -58,8 +58,7 @@ void Menu_EndGame::OnShow() {
 void Menu_EndGame::ShowGameOver() {
     Show();
     UpdateStat();
-    if (title) title->color = ChallengeColours::kRed;
-    SetText(title ? title->Find("text") : nullptr, "Game Over");
+    ShowTitle("Game Over", ChallengeColours::kRed);
     if (btn_restart) btn_restart->visible = false;
     if (btn_again) btn_again->visible = true;
 }
@@ -67,10 +66,16 @@ void Menu_EndGame::ShowGameOver() {
 void Menu_EndGame::ShowGameEnd() {
     Show();
     UpdateStat();
-    if (title) title->color = ChallengeColours::kCompleted;
-    SetText(title ? title->Find("text") : nullptr, "Game Completed");
+    ShowTitle("Game Completed", ChallengeColours::kCompleted);
     if (btn_restart) btn_restart->visible = true;
     if (btn_again) btn_again->visible = false;
+}
+
+void Menu_EndGame::ShowTitle(const std::string& text, const glm::vec4& colour) {
+    if (!title) return;
+    // Colours multiply down the tree: the band's backdrop takes it, the text stays white.
+    if (Control* bg = title->Find("bg")) bg->color = colour;
+    SetText(title->Find("text"), text);
 }
 
 void Menu_EndGame::UpdateStat() {

@@ -4,6 +4,10 @@
 // level 1. It keeps the challenge's best result ("game_hs"): a higher score, or the same score
 // reached at a later level.
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "ui/framework/base_gui_menu.h"
 
 class Menu_EndGame : public BaseGUIMenu {
@@ -35,4 +39,7 @@ class Menu_EndGame : public BaseGUIMenu {
 
   protected:
     void OnDestroy() override;
+
+  private:
+    void ShowTitle(const std::string& text, const glm::vec4& colour);
 };

@@ -54,8 +54,8 @@ void Menu_Oyun2::OnAwake() {
     c_score = GetControl("c_score");
     txt_time = GetControl("txt_time");
     txt_level = GetControl("txt_level");
-    // Part of the action: its banner and pops stop while the game is paused.
-    JQ::FollowGameTime(control());
+    // Its tweens run on their own time: the last pop of a level comes as the game stops for
+    // the end screens, and must still finish behind them.
     Close();
 }
 
