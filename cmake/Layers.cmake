@@ -2,7 +2,7 @@
 # a source may include only headers of its own layer and of those it uses, directly or through
 # them. The compiler holds every layer to that: for each layer the headers of the layers it may
 # not use are shadowed, in a folder of the build tree searched first, by headers that stop the
-# build naming the rule. The platform's own headers (GL, SDL, Bullet) are shadowed the same way
+# build naming the rule. The platform's own headers (GL, SDL, Bullet, SQLite) are shadowed the same way
 # for every game layer: only the engine talks to the platform.
 
 set(SETPIECE_LAYER_FOLDERS "" CACHE INTERNAL "")
@@ -29,7 +29,7 @@ endfunction()
 # After every layer is declared: writes each layer's shadowing headers.
 function(setpiece_seal_layers)
   get_property(layers GLOBAL PROPERTY setpiece_layers)
-  set(platform epoxy/gl.h epoxy/egl.h GL/gl.h SDL2/SDL.h bullet/btBulletDynamicsCommon.h)
+  set(platform epoxy/gl.h epoxy/egl.h GL/gl.h SDL2/SDL.h bullet/btBulletDynamicsCommon.h sqlite3.h)
   foreach(name ${layers})
     get_property(reach GLOBAL PROPERTY setpiece_reach_${name})
     get_property(own GLOBAL PROPERTY setpiece_folder_${name})

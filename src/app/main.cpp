@@ -44,6 +44,9 @@
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/game1_scene.h"
 #include "modes/freekick/match_scenes.h"
+#include "services/ads.h"
+#include "services/board.h"
+#include "services/test_ads.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/game_gui.h"
 #include "ui/screens/menu_ayarlar.h"
@@ -209,6 +212,22 @@ int main(int argc, char** argv) {
                               if (!bot.swipe) return "expected at least two x,y points and @ms";
                               return std::nullopt;
                           });
+
+    commandLine.AddOption("--games-service", "local|offline",
+                          "the games service signs in to this machine's profile (local, the "
+                          "default) or fails every sign-in (offline)",
+                          [](std::string_view kind) -> std::optional<std::string> {
+                              if (kind != "local" && kind != "offline")
+                                  return "expected local or offline";
+                              Board::offline = kind == "offline";
+                              return std::nullopt;
+                          });
+
+    TestAds testAds;
+    commandLine.AddFlag("--test-ads",
+                        "each advert is a stand-in card: finished after two seconds, skipped "
+                        "when clicked",
+                        [&testAds] { Ads::Use(&testAds); });
 
     const engine::CommandLine::Result parsed = commandLine.Parse(argc, argv);
     if (!parsed.ok) {

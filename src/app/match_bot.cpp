@@ -19,6 +19,8 @@
 #include "match/ball.h"
 #include "match/geom_random.h"
 #include "match/gk_controller.h"
+#include "match/goal.h"
+#include "modes/freekick/game1.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "modes/freekick/menu_oyun.h"
 #include "modes/freekick/menu_oyun_modu.h"
@@ -33,6 +35,9 @@ constexpr double kSettle = 0.8;
 constexpr double kReadEndScreen = 4;
 constexpr double kTapHold = 0.05;
 constexpr float kReferenceHeight = 720;
+// A straight shot's height at the goal line per swipe rise of the ball's screen distance to
+// the crossbar.
+constexpr float kHeightPerBarRise = 3.5f;
 
 std::optional<float> Number(std::string_view text) {
     float value = 0;
@@ -74,15 +79,17 @@ MatchBot::MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOption
       _random(_options.seed),
       _challenge(_options.seed, _options.skill) {
     if (_options.autoplay) {
-        Play(_options.mode, [this](const std::string& end, const nlohmann::json& result) {
-            Autoplayed(end, result);
-        });
+        Play(_options.mode, MatchAim::random,
+             [this](const std::string& end, const nlohmann::json& result) {
+                 Autoplayed(end, result);
+             });
     }
 }
 
-void MatchBot::Play(GameMode mode, MatchOver done) {
+void MatchBot::Play(GameMode mode, MatchAim aim, MatchOver done) {
     _match = {};
     _match.mode = mode;
+    _match.aim = aim;
     _done = std::move(done);
     if (ModeToPress() == GameMode::shootout) _challenge.Begin();
     // A new match's screens may reuse the old ones' addresses.
@@ -157,13 +164,26 @@ bool MatchBot::Defend(double now) {
     }
     if (_match.shotDefended) return false;
     _match.shotDefended = true;
-    // One draw a committed shot from the match's seeded stream, whatever the chance.
-    constexpr int kDraws = 1000;
-    const bool defends = Geom::Randomize(0, kDraws) < int(std::lround(_options.defence * kDraws));
-    const engine::gui::Control* control = defends ? ControlForShot() : nullptr;
+    const engine::gui::Control* control = WantsDefence() ? ControlForShot() : nullptr;
     if (!control || !control->visible) return false;
     ++_match.sidesPicked;
     Tap(control, now);
+    return true;
+}
+
+bool MatchBot::WantsDefence() {
+    // One draw a committed shot from the match's seeded stream, whatever the aim.
+    constexpr int kDraws = 1000;
+    const bool drawn = Geom::Randomize(0, kDraws) < int(std::lround(_options.defence * kDraws));
+    switch (_match.aim) {
+        case MatchAim::random:
+            return drawn;
+        case MatchAim::lose:
+            return false;
+        case MatchAim::win:
+        case MatchAim::suddenDeath:
+            break;
+    }
     return true;
 }
 
@@ -248,6 +268,8 @@ void MatchBot::Shoot(double now) {
         for (const glm::vec2& p : _options.swipe->points)
             path.push_back(from + glm::vec2(p.x, -p.y) * scale);
         seconds = _options.swipe->seconds;
+    } else if (const std::optional<bool> goal = WantsGoal()) {
+        path = AimedSwipe(from, *goal);
     } else {
         path = RandomSwipe(from, height);
         seconds = std::uniform_real_distribution<float>(0.18f, 0.32f)(_random);
@@ -267,19 +289,71 @@ void MatchBot::Swipe(const std::vector<glm::vec2>& path, float seconds, double n
     _busyUntil = now + seconds + 0.5;
 }
 
+std::optional<bool> MatchBot::WantsGoal() const {
+    switch (_match.aim) {
+        case MatchAim::random:
+            return std::nullopt;
+        case MatchAim::win:
+            return true;
+        case MatchAim::lose:
+            return false;
+        case MatchAim::suddenDeath:
+            break;
+    }
+    const auto* flow = dynamic_cast<const Game1*>(Game::current);
+    const Team* mine = Game::myTeam.get();
+    const Team* rival = mine ? mine->rivalTeam : nullptr;
+    if ((flow && flow->extraTime()) || !mine || !rival) return true;
+    // Level after the user's shot counts the rival's as it stands: a goal only to draw level.
+    return mine->score < rival->score;
+}
+
+std::vector<glm::vec2> MatchBot::AimedSwipe(glm::vec2 from, bool goal) {
+    const engine::Camera* camera = engine::Camera::main();
+    const Ball* ball = Game::ball();
+    const Goal* target = Game::goal();
+    if (!camera || !ball || !target) return {from, from + glm::vec2(0, -100)};
+    // A shot goes the way the swipe's end points, as high as the swipe rises against the
+    // ball's screen distance to the crossbar.
+    const float side = std::bernoulli_distribution(0.5)(_random) ? 1.f : -1.f;
+    // A goal goes for the top corner, inside the post and under the bar; a miss well wide.
+    const glm::vec2 aim = target->center + glm::vec2(0, (goal ? 3.2f : 12.f) * side);
+    const float height = goal ? 2.3f : 0.6f;
+    const auto screen = [camera](glm::vec3 p) { return glm::vec2(camera->WorldToScreenPoint(p)); };
+    const float bar = std::abs(
+        from.y - screen(glm::vec3(target->center.x, Pitch::kShotBarHeight, target->center.y)).y);
+    const float rise = height / kHeightPerBarRise * bar;
+    // The end: above the aimed point of the goal line, where the rise comes out right.
+    float low = 0, high = 20;
+    for (int i = 0; i < 24; ++i) {
+        const float h = (low + high) / 2;
+        (std::abs(screen(glm::vec3(aim.x, h, aim.y)).y - from.y) < rise ? low : high) = h;
+    }
+    const glm::vec2 to = screen(glm::vec3(aim.x, low, aim.y));
+    constexpr int kPoints = 10;
+    std::vector<glm::vec2> path;
+    for (int i = 0; i <= kPoints; ++i) path.push_back(glm::mix(from, to, float(i) / kPoints));
+    return path;
+}
+
 std::vector<glm::vec2> MatchBot::RandomSwipe(glm::vec2 ball, float screenHeight) {
     // Towards a point of the goal mouth, a little wide at times; curved half the time.
     std::uniform_real_distribution<float> across(-4.2f, 4.2f), up(0.2f, 2.3f);
-    const engine::Camera* camera = engine::Camera::main();
     const glm::vec3 aim{Pitch::kGoalLineX, up(_random), across(_random)};
-    glm::vec2 direction = glm::vec2(camera->WorldToScreenPoint(aim)) - ball;
-    if (glm::length(direction) < 1) direction = {0, -1};
-    direction = glm::normalize(direction);
     const float length =
         std::uniform_real_distribution<float>(0.25f, 0.45f)(_random) * screenHeight;
     const bool curved = std::bernoulli_distribution(0.5)(_random);
     const float bend =
         curved ? std::uniform_real_distribution<float>(-0.1f, 0.1f)(_random) * screenHeight : 0;
+    return SwipeTowards(ball, aim, length, bend);
+}
+
+std::vector<glm::vec2> MatchBot::SwipeTowards(glm::vec2 ball, glm::vec3 aim, float length,
+                                              float bend) {
+    const engine::Camera* camera = engine::Camera::main();
+    glm::vec2 direction = glm::vec2(camera->WorldToScreenPoint(aim)) - ball;
+    if (glm::length(direction) < 1) direction = {0, -1};
+    direction = glm::normalize(direction);
     const glm::vec2 side{-direction.y, direction.x};
     constexpr int kPoints = 10;
     std::vector<glm::vec2> path;

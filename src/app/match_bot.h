@@ -4,9 +4,10 @@
 // on the mode screen. While it plays a match it also swipes a shot (random, or the scripted one)
 // in each of the user's turns, defends in the computer's (by the defence chance it taps the
 // control of the side the committed shot goes to, else it leaves the keeper or wall to
-// themselves), and presses next on the end-of-match screen. In the target challenge it hands the
-// play to ChallengeBot. --autoplay plays one match (or one challenge), then writes its result
-// and ends the run; a script's play goes on with the script.
+// themselves), and presses next on the end-of-match screen. A match may be played for an
+// outcome instead (MatchAim). In the target challenge it hands the play to ChallengeBot.
+// --autoplay plays one match (or one challenge), then writes its result and ends the run; a
+// script's play goes on with the script.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,15 @@ struct ScriptedSwipe {
     static std::optional<ScriptedSwipe> Parse(std::string_view text);
 };
 
+// What the bot plays a match for. Aimed shots go for a top corner or well wide, and it defends
+// every shot it plays to win; the outcome is likely, not certain (the keepers save shots).
+enum class MatchAim {
+    random,       // random shots, defence by the options' chance
+    win,          // scores every shot it can and defends all
+    lose,         // misses every shot and defends none
+    suddenDeath,  // keeps the regular shots level, then plays to win
+};
+
 struct BotOptions {
     // Plays one match from the start, then ends the run.
     bool autoplay = false;
@@ -63,7 +73,7 @@ class MatchBot : public engine::InputSource {
 
     // Plays the next match to its end. The mode is pressed on the mode screen (none: the
     // options' mode, if any).
-    void Play(GameMode mode, MatchOver done);
+    void Play(GameMode mode, MatchAim aim, MatchOver done);
     bool playing() const { return static_cast<bool>(_done); }
 
     void Poll(int64_t frame, double unscaledTime, std::vector<engine::InputEvent>& out) override;
@@ -89,7 +99,13 @@ class MatchBot : public engine::InputSource {
     void Shoot(double now);
     // Pressed at the first point, dragged along the rest over the time, released.
     void Swipe(const std::vector<glm::vec2>& path, float seconds, double now);
+    // Whether the aim wants this shot in; none for a random shot.
+    std::optional<bool> WantsGoal() const;
+    bool WantsDefence();
+    // A swipe from the ball's screen point towards a point of the goal line's plane.
+    std::vector<glm::vec2> SwipeTowards(glm::vec2 ball, glm::vec3 aim, float length, float bend);
     std::vector<glm::vec2> RandomSwipe(glm::vec2 ball, float screenHeight);
+    std::vector<glm::vec2> AimedSwipe(glm::vec2 from, bool goal);
     void Finish(const std::string& end);
     GameMode ModeToPress() const;
     void Queue(double at, engine::InputEvent event);
@@ -115,6 +131,7 @@ class MatchBot : public engine::InputSource {
     // The match being played; each Play starts a fresh one.
     struct Match {
         GameMode mode = GameMode::none;
+        MatchAim aim = MatchAim::random;
         // The committed shot of the computer's turn has had its defence.
         bool shotDefended = false;
         int sidesPicked = 0;

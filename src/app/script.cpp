@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/command_line.h"
 #include "engine/key_names.h"
 
@@ -98,6 +100,13 @@ std::optional<GameMode> ModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<MatchAim> AimNamed(std::string_view name) {
+    if (name == "win") return MatchAim::win;
+    if (name == "lose") return MatchAim::lose;
+    if (name == "sudden-death") return MatchAim::suddenDeath;
+    return std::nullopt;
+}
+
 // A save's file name stays inside the data directory: no separators, no dots.
 bool IsFileName(std::string_view name) {
     if (name.empty()) return false;
@@ -130,6 +139,8 @@ class LineParser {
             ok = Key();
         } else if (verb == "play") {
             ok = Play();
+        } else if (verb == "expect-match") {
+            ok = ExpectMatch();
         } else if (verb == "expect-save") {
             ok = Arguments(1, 1) && IsFileName(_words[1].text);
             if (!ok) _error = "expect-save needs a save file name (letters, digits and _)";
@@ -137,6 +148,9 @@ class LineParser {
             if (ok) _command.name = _words[1].text;
         } else if (verb == "expect-text") {
             ok = ExpectText();
+        } else if (verb == "expect-unpressable") {
+            ok = Arguments(1, 1) && Path(1, _command.path);
+            _command.kind = Kind::expectUnpressable;
         } else if (verb == "screenshot") {
             ok = Arguments(1, 1) && !_words[1].text.empty();
             if (!ok) _error = "screenshot needs one file name";
@@ -165,11 +179,12 @@ class LineParser {
     bool Arguments(size_t min, size_t max) {
         const size_t given = _words.size() - 1;
         if (given >= min && given <= max) return true;
-        _error = _words.front().text + " takes " +
-                 (min == max ? std::to_string(min)
-                             : std::to_string(min) + " or " + std::to_string(max)) +
-                 (min == 1 && max == 1 ? " argument" : " arguments") + ", not " +
-                 std::to_string(given);
+        _error =
+            _words.front().text + " takes " +
+            (min == max
+                 ? std::to_string(min)
+                 : std::to_string(min) + (max == min + 1 ? " or " : " to ") + std::to_string(max)) +
+            (min == 1 && max == 1 ? " argument" : " arguments") + ", not " + std::to_string(given);
         return false;
     }
 
@@ -214,15 +229,49 @@ class LineParser {
 
     bool Play() {
         _command.kind = ScriptCommand::Kind::play;
-        if (!Arguments(0, 1)) return false;
-        if (_words.size() == 1) return true;
-        const std::optional<GameMode> mode = ModeNamed(_words[1].text);
-        if (!mode) {
-            _error = "play: the mode is penalty, freeKick, dribbling or challenge, not '" +
-                     _words[1].text + "'";
+        if (!Arguments(0, 2)) return false;
+        size_t next = 1;
+        if (next < _words.size()) {
+            if (const std::optional<GameMode> mode = ModeNamed(_words[next].text)) {
+                _command.mode = *mode;
+                ++next;
+            }
+        }
+        if (next < _words.size()) {
+            const std::optional<MatchAim> aim = AimNamed(_words[next].text);
+            if (!aim) {
+                _error =
+                    "play: '" + _words[next].text +
+                    "' is neither a mode (penalty, freeKick, dribbling, challenge) nor an outcome "
+                    "(win, lose, sudden-death)";
+                return false;
+            }
+            _command.aim = *aim;
+            ++next;
+        }
+        if (next < _words.size()) {
+            _error = "play: a mode, then an outcome";
             return false;
         }
-        _command.mode = *mode;
+        return true;
+    }
+
+    bool ExpectMatch() {
+        _command.kind = ScriptCommand::Kind::expectMatch;
+        if (!Arguments(2, 2)) return false;
+        const std::string& field = _words[1].text;
+        const std::string& value = _words[2].text;
+        try {
+            _command.field = nlohmann::json::json_pointer("/" + field).to_string();
+        } catch (const nlohmann::json::exception&) {
+            _error = "expect-match: '" + field + "' is not a field path (names between /)";
+            return false;
+        }
+        if (!nlohmann::json::accept(value)) {
+            _error = "expect-match: '" + value + "' is not a JSON value";
+            return false;
+        }
+        _command.text = nlohmann::json::parse(value).dump();
         return true;
     }
 

@@ -7,10 +7,15 @@
 //   tap PATH                  press and release on a control
 //   drag PATH PATH            press on the first, move across, release on the second
 //   key NAME                  press and release a key (engine::Key names: Escape, Enter, A ...)
-//   play [penalty|freeKick|dribbling]
-//                             the match bot plays the next match to its end and presses next
+//   play [penalty|freeKick|dribbling] [win|lose|sudden-death]
+//                             the match bot plays the next match to its end and presses next;
+//                             for an outcome, when one is given (MatchAim)
+//   expect-match FIELD VALUE  the last played match's result has VALUE (JSON) at FIELD
+//                             ("suddenDeath", "home/goals": the --result-json document)
 //   expect-save NAME          the save file exists in the data directory and reads back
-//   expect-text PATH TEXT     the control's text is TEXT (the rest of the line)
+//   expect-text PATH TEXT     the control is shown and its text is TEXT (the rest of the line)
+//   expect-unpressable PATH   the control is there but a press cannot reach it (hidden,
+//                             disabled, off the screen or covered)
 //   screenshot FILE           the next drawn frame as a PNG
 //   sleep SECONDS
 //   quit
@@ -24,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/match_bot.h"
 #include "context/game_context.h"
 #include "engine/input.h"
 
@@ -41,17 +47,32 @@ struct ControlPath {
 };
 
 struct ScriptCommand {
-    enum class Kind { wait, tap, drag, key, play, expectSave, expectText, screenshot, sleep, quit };
+    enum class Kind {
+        wait,
+        tap,
+        drag,
+        key,
+        play,
+        expectMatch,
+        expectSave,
+        expectText,
+        expectUnpressable,
+        screenshot,
+        sleep,
+        quit
+    };
     Kind kind = Kind::quit;
     int line = 0;
     std::string source;  // the line as written, for the log
     std::string name;    // wait's screen, expect-save's file, screenshot's file
-    ControlPath path;    // tap, drag's start, expect-text
+    ControlPath path;    // tap, drag's start, expect-text, expect-unpressable
     ControlPath to;      // drag's end
-    std::string text;    // expect-text
+    std::string text;    // expect-text, expect-match's value
+    std::string field;   // expect-match's JSON pointer
     double seconds = 0;
     engine::Key key = engine::Key::Unknown;
     GameMode mode = GameMode::none;  // none: the --mode option's, if any
+    MatchAim aim = MatchAim::random;
 };
 
 struct ScriptError {

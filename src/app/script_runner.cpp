@@ -81,6 +81,12 @@ bool ScriptRunner::Step(const ScriptCommand& command, double now) {
             return true;
         case Kind::play:
             return Play(command, now);
+        case Kind::expectUnpressable:
+            ExpectUnpressable(command);
+            return true;
+        case Kind::expectMatch:
+            ExpectMatch(command);
+            return true;
         case Kind::expectSave:
             if (std::optional<std::string> fault = SaveCheck::Fault(command.name)) {
                 Fail("save " + command.name + ": " + *fault);
@@ -150,8 +156,11 @@ bool ScriptRunner::Drag(const ScriptCommand& command, double now) {
 
 bool ScriptRunner::Play(const ScriptCommand& command, double now) {
     if (!_bot.playing() && !_matchEnd) {
-        _bot.Play(command.mode,
-                  [this](const std::string& end, const nlohmann::json&) { _matchEnd = end; });
+        _bot.Play(command.mode, command.aim,
+                  [this](const std::string& end, const nlohmann::json& result) {
+                      _matchEnd = end;
+                      _lastMatch = result;
+                  });
     }
     if (Game::current) _matchBegun = true;
     if (_matchEnd) {
@@ -174,12 +183,42 @@ bool ScriptRunner::ExpectText(const ScriptCommand& command) {
         return true;
     }
     const std::optional<std::string> text = ScriptPaths::TextOf(*found.control);
-    if (!text) {
+    if (!found.control->visibleInHierarchy()) {
+        Fail(command.path.text + " is hidden, so its text cannot be read");
+    } else if (!text) {
         Fail(command.path.text + " has no text: it is not a label or a button");
     } else if (*text != command.text) {
         Fail(command.path.text + " shows \"" + *text + "\", not \"" + command.text + "\"");
     }
     return true;
+}
+
+void ScriptRunner::ExpectUnpressable(const ScriptCommand& command) {
+    const ScriptPaths::Found found = ScriptPaths::Resolve(command.path);
+    if (!found.control) {
+        Fail(found.problem);
+    } else if (WhyNotPressable(game_gui::stage(), *found.control).empty()) {
+        Fail(command.path.text + " can be pressed");
+    }
+}
+
+void ScriptRunner::ExpectMatch(const ScriptCommand& command) {
+    if (_lastMatch.is_null()) {
+        Fail("no match has been played yet");
+        return;
+    }
+    const nlohmann::json::json_pointer field(command.field);
+    if (!_lastMatch.contains(field)) {
+        Fail("the match's result has no " + command.field + ": " + _lastMatch.dump());
+        return;
+    }
+    const std::string value = _lastMatch.at(field).dump();
+    if (value != command.text) {
+        const nlohmann::json score = _lastMatch.value("scoreShown", nlohmann::json());
+        Fail("the match's " + command.field + " is " + value + ", not " + command.text +
+             " (it ended " + score.dump() + ", the user " +
+             (_lastMatch.value("user", "") == "away" ? "away" : "at home") + ")");
+    }
 }
 
 bool ScriptRunner::Screenshot(const ScriptCommand& command) {

@@ -45,6 +45,8 @@ class ScriptRunner : public engine::InputSource {
     bool Drag(const ScriptCommand& command, double now);
     bool Play(const ScriptCommand& command, double now);
     bool ExpectText(const ScriptCommand& command);
+    void ExpectMatch(const ScriptCommand& command);
+    void ExpectUnpressable(const ScriptCommand& command);
     bool Screenshot(const ScriptCommand& command);
     // The control when a press would reach it; null when not (yet), failing the run once the
     // patience is spent.
@@ -72,6 +74,9 @@ class ScriptRunner : public engine::InputSource {
     double _busyUntil = 0;
     bool _stopped = false;
     int _exitCode = 0;
+
+    // The last played match's result; null before the first.
+    nlohmann::json _lastMatch;
 
     // The command in hand's progress.
     std::optional<std::string> _matchEnd;

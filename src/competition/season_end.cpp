@@ -1,5 +1,8 @@
 #include "competition/season_end.h"
 
+#include <memory>
+#include <optional>
+
 #include "competition/game_data.h"
 #include "competition/league.h"
 #include "data/org.h"
@@ -18,18 +21,24 @@ DataTeamPtr Champion() {
 Concluded Conclude() {
     Concluded result{Champion()};
     const DataTeamPtr& champion = result.champion;
-    if (!champion || !User.team || champion->id != User.team->id || League::achievementOk ||
-        !League::org) {
-        return result;
-    }
-    if (Board::ReportAchievement(League::org->kod)) {
+    if (!champion || !User.team || champion->id != User.team->id || !League::org) return result;
+    const std::string code = League::org->kod;
+    // A career marked done whose unlock the service does not have (saved before reports were
+    // confirmed) posts again; one the service cannot answer for is left as it is.
+    if (League::achievementOk && Board::AchievementUnlocked(code).value_or(true)) return result;
+    auto saved = std::make_shared<std::optional<Status>>();
+    const int orgId = League::orgId();
+    Board::PostAchievement(code, [saved, orgId, code] {
+        // The answer may come after another career was opened.
+        if (League::orgId() != orgId || League::achievementOk) return;
         League::achievementOk = true;
-        result.saved = GameData::Save();
-        if (!result.saved.ok()) {
-            engine::log::Warning("champion's career not saved: " + result.saved.message());
+        *saved = GameData::Save();
+        if (!(*saved)->ok()) {
+            engine::log::Warning("champion's career not saved: " + (*saved)->message());
         }
-        Board::ReportScore(League::org->kod, League::score);
-    }
+        Board::ReportScore(code, League::score);
+    });
+    if (*saved) result.saved = **saved;
     return result;
 }
 

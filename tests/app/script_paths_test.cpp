@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/control_point.h"
+#include "competition/league.h"
 #include "content/textures/register.h"
+#include "context/game_context.h"
 #include "engine/app_loop.h"
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
@@ -30,6 +32,10 @@ class ScriptPathsTest : public ::testing::Test {
 
     ScriptPathsTest() {
         RegisterTextureGenerators();
+        // The home screen opens on what an earlier test left running otherwise.
+        League::Initialize(nullptr, nullptr);
+        League::SetValues(Phase::none, 0, false, false);
+        GameContext::Reset();
         engine::LoopSettings settings;
         settings.fixedFrameDelta = kDt;
         loop = std::make_unique<engine::AppLoop>(settings);

@@ -38,6 +38,21 @@ TEST(ScriptParse, EachCommandWithItsArguments) {
     EXPECT_EQ(One("key F12").key, engine::Key::F12);
     EXPECT_EQ(One("play").mode, GameMode::none);
     EXPECT_EQ(One("play freeKick").mode, GameMode::freeKick);
+    EXPECT_EQ(One("play").aim, MatchAim::random);
+    c = One("play penalty sudden-death");
+    EXPECT_EQ(c.mode, GameMode::penalty);
+    EXPECT_EQ(c.aim, MatchAim::suddenDeath);
+    c = One("play lose");
+    EXPECT_EQ(c.mode, GameMode::none);
+    EXPECT_EQ(c.aim, MatchAim::lose);
+    c = One("expect-match home/goals 3");
+    EXPECT_EQ(c.kind, Kind::expectMatch);
+    EXPECT_EQ(c.field, "/home/goals");
+    EXPECT_EQ(c.text, "3");
+    EXPECT_EQ(One("expect-match suddenDeath true").text, "true");
+    c = One("expect-unpressable NavBar/next");
+    EXPECT_EQ(c.kind, Kind::expectUnpressable);
+    EXPECT_EQ(Names(c.path), "NavBar|next");
     EXPECT_EQ(One("expect-save game_12_2").name, "game_12_2");
     EXPECT_EQ(One("screenshot shots/home.png").name, "shots/home.png");
     EXPECT_EQ(One("sleep 0").seconds, 0);
@@ -119,8 +134,13 @@ TEST(ScriptParse, TheFirstBadLineIsNamedAndNothingRuns) {
         {"drag a/b", "drag takes 2 arguments, not 1"},
         {"key escape", "no key is named 'escape'"},
         {"key", "key takes 1 argument, not 0"},
-        {"play corner", "play: the mode is penalty, freeKick, dribbling or challenge"},
-        {"play penalty twice", "play takes 0 or 1 arguments"},
+        {"play corner", "play: 'corner' is neither a mode"},
+        {"play penalty twice", "play: 'twice' is neither a mode"},
+        {"play win penalty", "play: a mode, then an outcome"},
+        {"play penalty win now", "play takes 0 to 2 arguments"},
+        {"expect-match suddenDeath", "expect-match takes 2 arguments, not 1"},
+        {"expect-match home/goals three", "expect-match: 'three' is not a JSON value"},
+        {"expect-match home~2 1", "expect-match: 'home~2' is not a field path"},
         {"expect-save ../settings", "expect-save needs a save file name"},
         {"expect-save", "expect-save needs a save file name"},
         {"expect-text Menu/lbl_title", "expect-text needs a control path and a text"},

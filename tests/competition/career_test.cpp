@@ -8,7 +8,7 @@
 #include "competition/season_end.h"
 #include "core/data_file.h"
 #include "services/board.h"
-#include "services/games_service.h"
+#include "support/accepting_games_service.h"
 
 namespace {
 
@@ -185,24 +185,14 @@ TEST_F(Career, TheLoserOfAFinalSeesTheOtherChampion) {
 
 namespace {
 
-class FakeService : public GamesService {
-  public:
-    bool takesAchievements = false;
-    std::vector<std::string> reports;
-    void ReportScore(const std::string& code, int score) override {
-        reports.push_back("score " + code + " " + std::to_string(score));
-    }
-    bool ReportAchievement(const std::string& code) override {
-        reports.push_back("achievement " + code);
-        return takesAchievements;
-    }
-};
-
 TEST_F(Career, AChampionsAchievementCountsOnlyOnceTheServiceTookIt) {
     StartLeague("TSL", 2);
     PlaySeasonUserAlways(true);
-    FakeService service;
-    Board::Use(&service);
+    AcceptingGamesService service;
+    service.takesAchievements = false;
+    UsingGamesService inUse(service);
+    const std::string achievement = Board::GetAchievementId("TSL");
+    const std::string board = Board::GetLeaderboardId("TSL");
     // Refused: not counted, so the next season end asks again.
     SeasonEnd::Conclude();
     EXPECT_FALSE(League::achievementOk);
@@ -210,10 +200,23 @@ TEST_F(Career, AChampionsAchievementCountsOnlyOnceTheServiceTookIt) {
     ASSERT_EQ(SeasonEnd::Conclude().champion->id, User.team->id);
     EXPECT_TRUE(League::achievementOk);
     SeasonEnd::Conclude();
-    Board::Use(nullptr);
     EXPECT_EQ(service.reports,
-              (std::vector<std::string>{"achievement TSL", "achievement TSL",
-                                        "score TSL " + std::to_string(League::score)}));
+              (std::vector<std::string>{"achievement " + achievement, "achievement " + achievement,
+                                        "score " + board + " " + std::to_string(League::score)}));
+}
+
+TEST_F(Career, ACareerMarkedDoneWithoutTheServicesUnlockPostsItAgain) {
+    StartLeague("TSL", 2);
+    PlaySeasonUserAlways(true);
+    // As saved when every report counted as taken.
+    League::achievementOk = true;
+    AcceptingGamesService service;
+    UsingGamesService inUse(service);
+    SeasonEnd::Conclude();
+    SeasonEnd::Conclude();
+    EXPECT_TRUE(League::achievementOk);
+    EXPECT_EQ(service.reports,
+              std::vector<std::string>{"achievement " + Board::GetAchievementId("TSL")});
 }
 
 }  // namespace

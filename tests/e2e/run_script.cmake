@@ -15,6 +15,7 @@ set(SEED 1)
 set(run_as --headless)
 set(window_size 1280x720)
 set(fails_line "")
+set(game_args "")
 file(STRINGS "${SCRIPT}" directives REGEX "^# e2e: ")
 foreach(directive ${directives})
   string(REGEX REPLACE "^# e2e: " "" directive "${directive}")
@@ -28,6 +29,9 @@ foreach(directive ${directives})
   elseif(directive MATCHES "^fails ([0-9]+) (.+)$")
     set(fails_line ${CMAKE_MATCH_1})
     set(fails_text "${CMAKE_MATCH_2}")
+  elseif(directive MATCHES "^args (.+)$")
+    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND game_args ${more})
   elseif(directive STREQUAL "unwritable-data-dir")
     # A file where the data directory should be made.
     file(WRITE "${WORK}/file" "")
@@ -41,7 +45,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK}/home TMPDIR=${WORK}/tmp
           XDG_CACHE_HOME=${WORK}/driver-cache --unset=XDG_DATA_HOME
           "${SETPIECE}" ${run_as} --window-size ${window_size} --fixed-dt 0.0166667
-          --seed ${SEED} --data-dir "${DATA}" --script "${SCRIPT}"
+          --seed ${SEED} --data-dir "${DATA}" ${game_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${OUT}"
   RESULT_VARIABLE status OUTPUT_VARIABLE OUTPUT ERROR_VARIABLE OUTPUT TIMEOUT 280)
 

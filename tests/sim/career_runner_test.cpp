@@ -19,6 +19,7 @@
 #include "data/data_manager.h"
 #include "data/squads.h"
 #include "match/geom_random.h"
+#include "support/accepting_games_service.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -287,6 +288,8 @@ TEST_F(Careers, AReopenedCareerThatIsOverOffersNoMatch) {
 // The champion's save at the season end is a write like any other: when it fails, so does the
 // season.
 TEST_F(Careers, AFailedSaveAtTheSeasonEndFailsTheSeason) {
+    AcceptingGamesService games;
+    UsingGamesService inUse(games);
     Geom::Seed(11);
     CareerRunner runner(ResultPolicy::win);
     runner.onMatch = [&](const PlayedMatch&) {

@@ -43,12 +43,14 @@ void Menu_EndGame::OnStart() {
     btn_restart = GetControl("btn_restart");
     btn_again = GetControl("btn_again");
     btn_exit = GetControl("btn_exit");
+    btn_lb = GetControl("btn_lb");
     score = GetControl("score");
     old_score = GetControl("old_score");
     best_score = GetControl("best_score");
     AddClick(btn_restart, [this](const engine::gui::PointerEvent&) { Restart_Click(); });
     AddClick(btn_again, [this](const engine::gui::PointerEvent&) { Again_Click(); });
     AddClick(btn_exit, [this](const engine::gui::PointerEvent&) { Exit_Click(); });
+    AddClick(btn_lb, [this](const engine::gui::PointerEvent&) { Lb_Click(); });
 }
 
 void Menu_EndGame::OnShow() {
@@ -97,8 +99,12 @@ bool Menu_EndGame::SaveScore() {
     if (Status saved = HSGameData::Save(); !saved.ok()) {
         engine::log::Warning("challenge: the best score could not be saved: " + saved.message());
     }
-    Board::ReportScore(kBoard, level->score);
+    Board::PostScore(kBoard, level->score);
     return true;
+}
+
+void Menu_EndGame::Lb_Click() {
+    Board::ShowLeaderboard(kBoard);
 }
 
 void Menu_EndGame::Again_Click() {

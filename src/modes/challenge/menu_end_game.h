@@ -1,8 +1,8 @@
 #pragma once
 // Shown on game over and when the last level is completed: the score, the best as it was and
-// as it is now. Game over offers the same level again; the completed challenge a restart from
-// level 1. It keeps the challenge's best result ("game_hs"): a higher score, or the same score
-// reached at a later level.
+// as it is now, and the leaderboard. Game over offers the same level again; the completed challenge
+// a restart from level 1. It keeps the challenge's best result ("game_hs"): a higher score, or the
+// same score reached at a later level.
 
 #include <string>
 
@@ -15,6 +15,7 @@ class Menu_EndGame : public BaseGUIMenu {
     static Menu_EndGame* current;
 
     Control* title = nullptr;
+    Control* btn_lb = nullptr;
     Control* btn_restart = nullptr;
     Control* btn_again = nullptr;
     Control* btn_exit = nullptr;
@@ -29,6 +30,8 @@ class Menu_EndGame : public BaseGUIMenu {
     // Needs no screen: the pause and level-passed screens call it on their way out.
     static bool SaveScore();
 
+    // The challenge's leaderboard on the games service.
+    void Lb_Click();
     void Restart_Click();
     void Again_Click();
     void Exit_Click();

@@ -14,6 +14,7 @@
 #include "match/game.h"
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/menu_mac_baslat.h"
+#include "services/board.h"
 #include "stadium/stadium_scene.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/dialog.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/quit_prompt.h"
 #include "ui/framework/text_case.h"
+#include "ui/screens/menu_login.h"
 #include "ui/screens/menu_scene.h"
 
 Menu_Ana* Menu_Ana::current = nullptr;
@@ -134,6 +136,15 @@ void Menu_Ana::OnStart() {
     for (const auto& templ : rowTemplates) {
         if (templ) templ->visible = false;
     }
+    if (!Board::initialized()) {
+        Board::Initialize();
+        Board::Login();
+        // The run's first sign-in failed: the choice to sign in or play on comes first.
+        if (!Board::CheckConnection() && !pendingQuickMatch && Menu_Login::current) {
+            Menu_Login::current->OfferChoices();
+            return;
+        }
+    }
     ShowFirstScreen();
 }
 
@@ -177,6 +188,7 @@ void Menu_Ana::ShowTab(int tab) {
 void Menu_Ana::OnShow() {
     NavBar::Hide();
     Menu::HideScore();
+    Board::ShowPanel("");
     if (isFirstShow()) {
         LoadGames();
         Loading::Hide();

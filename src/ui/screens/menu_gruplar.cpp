@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competition/career_state.h"
 #include "competition/league.h"
 #include "data/squads.h"
 #include "engine/gui/layout_loader.h"
@@ -150,8 +151,10 @@ void Menu_Gruplar::ShowPanel(int panel) {
 void Menu_Gruplar::SetNavButtons() {
     if (!isVisible()) return;
     const char* back = _activePanel == kGroup ? "exit" : "back";
+    // A finished cup has no match left: its next goes on to the season end, as the hub says.
+    const bool noMatch = League::eliminated || CurrentCareerState() == CareerState::seasonOver;
     NavBar::SetButtons(League::eliminated ? NavButton::back : NavButton::backNext, back,
-                       League::eliminated ? "next" : "next match");
+                       noMatch ? "next" : "next match");
 }
 
 void Menu_Gruplar::LoadGroupStandign(const GroupManager& group, GridController& grid) {
@@ -229,6 +232,7 @@ void Menu_Gruplar::LoadWeekMatches(int week) {
         grid->SetColumnText(GroupTitle(*_groups[g]));
         SetVisible(grid, true);
     }
+    _weekPlaces.Arrange(grid_matches, _groups.size(), _groups.size() <= kCentredGroups);
 }
 
 void Menu_Gruplar::ShowGroups() {
@@ -241,6 +245,9 @@ void Menu_Gruplar::ShowGroups() {
             if (shown) JQ::Scale(grid->control(), 0.5f, 1, kGroupsScaleSpeed);
         }
     }
+    const bool centre = _groups.size() <= kCentredGroups;
+    _tablePlaces.Arrange(grid_groups, _groups.size(), centre);
+    _weekPlaces.Arrange(grid_matches, _groups.size(), centre);
 }
 
 void Menu_Gruplar::BackGroup_Click() {

@@ -7,6 +7,7 @@
 
 #include "competition/group_manager.h"
 #include "ui/framework/base_gui_menu.h"
+#include "ui/screens/centred_places.h"
 
 class GridController;
 class GridRow;
@@ -19,6 +20,8 @@ class Menu_Gruplar : public BaseGUIMenu {
     // The largest group stage and the longest group schedule the tournaments have.
     static constexpr int kMaxGroups = 8;
     static constexpr int kMaxWeeks = 6;
+    // A group stage this small is shown in the middle of its panels.
+    static constexpr size_t kCentredGroups = 5;
 
     // Taken from the window by their names when the scene leaves them unset.
     std::vector<Control*> panels;
@@ -65,4 +68,5 @@ class Menu_Gruplar : public BaseGUIMenu {
     int _activePanel = kGroup;
     int _selWeek = 1;
     int _selGroup = 0;
+    CentredPlaces _tablePlaces, _weekPlaces;
 };

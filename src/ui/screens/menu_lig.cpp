@@ -5,6 +5,7 @@
 #include "competition/career_state.h"
 #include "competition/league.h"
 #include "engine/log.h"
+#include "services/board.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/competition_title.h"
@@ -48,6 +49,7 @@ void Menu_Lig::OnShow() {
         return;
     }
     Menu::ShowScore(League::score);
+    Board::ShowPanel(League::org->kod);
     if (isFirstShow()) group->UpdateStats();
     const bool seasonOver = SeasonOver();
     if (seasonOver && !CameFromAside() && Menu_SezonSonu::current) {

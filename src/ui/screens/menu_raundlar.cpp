@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "ui/framework/control_values.h"
 #include "ui/framework/dialog.h"
+#include "ui/framework/game_gui.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/menu.h"
@@ -215,6 +216,8 @@ void Menu_Raundlar::ColorLeg(GridController& grid, int leg, int nextWeek) {
 
 void Menu_Raundlar::NewRowAdded(GridRow& row) {
     league_rows::MarkUserSide(row);
+    // Long club names take two smaller lines rather than run off the row.
+    for (const char* key : {"ad1", "ad2"}) SetFittedText(row[key], row.value(key), 16, 12);
     const int first = league_rows::TeamIdOf(row, "t1_id");
     GroupManagerPtr tie = League::GetGroup(_shownPhase, first);
     if (!tie || !tie->isCompleted() || tie->stats.empty()) return;
@@ -233,7 +236,9 @@ void Menu_Raundlar::ShowOrgPanel() {
     }
     panelOrg->visible = true;
     const float below = panelOrg->parent() ? panelOrg->parent()->size.y : 720;
-    JQ::Move(panelOrg, {panelOrg->location.x, below}, {panelOrg->location.x, kOfferY}, kOfferSpeed,
+    const glm::vec2 screen = game_gui::stage().virtualSize();
+    const float landing = screen.y > screen.x ? kPortraitOfferY : kOfferY;
+    JQ::Move(panelOrg, {panelOrg->location.x, below}, {panelOrg->location.x, landing}, kOfferSpeed,
              nullptr, true);
 }
 

@@ -21,8 +21,9 @@ class Menu_Raundlar : public BaseGUIMenu {
                                                      Phase::roundOf16,  Phase::quarterFinals,
                                                      Phase::semiFinals, Phase::final};
     static constexpr float kButtonGap = 15;
-    // Where the final tournament's offer slides to, and how fast.
-    static constexpr float kOfferY = 430;
+    // Where the final tournament's offer slides to (on a tall screen below both legs' lists),
+    // and how fast.
+    static constexpr float kOfferY = 430, kPortraitOfferY = 990;
     static constexpr float kOfferSpeed = 200;
 
     // Taken from the window by these names when the scene leaves them unset.

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "modes/freekick/menu_mac_baslat.h"
+#include "services/games_views.h"
 #include "ui/framework/game_gui.h"
 #include "ui/framework/gui_node.h"
 #include "ui/framework/menu.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/cup_start_screens.h"
 #include "ui/screens/league_screens.h"
 #include "ui/screens/menu_ana.h"
+#include "ui/screens/menu_login.h"
 #include "ui/screens/setup_screens.h"
 #include "ui/screens/squad_and_settings_screens.h"
 #include "ui/screens/tournament_screens.h"
@@ -42,5 +44,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddLeagueScreens(scene, stage);
     AddTournamentScreens(scene, stage);
     AddCupStartScreens(scene, stage);
+    AddGamesScreens(scene, stage);
+    AddScreen<Menu_Login>(scene, stage, "ui/menu_login", "Menu_Login");
     game_gui::AddOverlays(scene);
 }

@@ -11,6 +11,7 @@
 #include "data/squads.h"
 #include "engine/log.h"
 #include "modes/freekick/menu_mac_baslat.h"
+#include "services/board.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/menu_item.h"
@@ -79,6 +80,7 @@ void Menu_Turnuva::OnShow() {
         return;
     }
     Menu::ShowScore(League::score);
+    Board::ShowPanel(League::org->kod);
     // The verdict reads the table: the phase's is brought up to date even when the hub stayed
     // in the scene while matches were recorded.
     if (isFirstShow()) {
@@ -197,7 +199,8 @@ int Menu_Turnuva::OnGetMenuId() {
     const int open = InPlayoffs() ? kPlayoffs : League::phase == Phase::groups ? kGroups : kRounds;
     if (tabs) {
         tabs->ShowIcon(kPlayoffs, !InPlayoffs());
-        tabs->ShowIcon(kGroups, League::phase != Phase::groups);
+        // The groups stay open to look back at once the knockouts begin.
+        tabs->ShowIcon(kGroups, InPlayoffs());
         tabs->ShowIcon(kRounds, !InKnockouts());
     }
     return open;

@@ -26,14 +26,28 @@ function(play_then data script what)
   endif()
 endfunction()
 
+# Fails, naming what, unless the text holds every given field.
+function(expect_fields text what)
+  foreach(field ${ARGN})
+    string(FIND "${text}" "${field}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${what} has no '${field}':\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
 # Fails unless `setpiece-sim saves --json` on the folder lists every given text.
 function(expect_saves_list data)
   execute_process(COMMAND "${SETPIECE_SIM}" saves --data-dir "${data}" --json
                   OUTPUT_VARIABLE saves)
-  foreach(field ${ARGN})
-    string(FIND "${saves}" "${field}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "the saves list has no ${field}:\n${saves}")
-    endif()
-  endforeach()
+  expect_fields("${saves}" "the saves list" ${ARGN})
+endfunction()
+
+# Fails unless the save's dump (nrbf-dump) holds every given text.
+function(expect_dump file)
+  execute_process(COMMAND "${NRBF_DUMP}" "${file}" RESULT_VARIABLE status OUTPUT_VARIABLE dump)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nrbf-dump cannot read ${file}:\n${dump}")
+  endif()
+  expect_fields("${dump}" "${file}" ${ARGN})
 endfunction()

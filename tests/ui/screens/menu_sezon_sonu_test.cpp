@@ -5,6 +5,7 @@
 #include "competition/season_end.h"
 #include "engine/gui/image.h"
 #include "league_fixture.h"
+#include "support/accepting_games_service.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/jq.h"
 #include "ui/framework/text_case.h"
@@ -23,6 +24,8 @@ int VisibleCount(const BaseGUIMenu& screen, const char* prefix) {
 }
 
 TEST_F(SeasonEndScreen, TheChampionWithItsCupBesideTheFinalTable) {
+    AcceptingGamesService games;
+    UsingGamesService inUse(games);
     StartLeague();
     FinishSeason();
     MakeUserPlace(1);
@@ -96,6 +99,8 @@ TEST_F(SeasonEndScreen, StarsPopAndGlaresTurnInTheirTimes) {
 }
 
 TEST_F(SeasonEndScreen, AChampionWhoseSaveFailsIsTold) {
+    AcceptingGamesService games;
+    UsingGamesService inUse(games);
     StartLeague();
     FinishSeason();
     MakeUserPlace(1);

@@ -20,6 +20,7 @@
 #include "data/data_manager.h"
 #include "data/squads.h"
 #include "engine/gui/label.h"
+#include "engine/gui/layout_loader.h"
 #include "ui/framework/grid_controller.h"
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
@@ -102,7 +103,7 @@ class TournamentHub : public menu_scene_test::MenuSceneTest {
 TEST_F(TournamentHub, EachPhaseOpensItsTabAndLocksTheOthers) {
     struct Case {
         const char* name;
-        bool national;
+        void (*start)();
         int tab;
         std::vector<bool> locked;  // tabs 1 to 3
         BaseGUIMenu* (*panel)();
@@ -110,25 +111,31 @@ TEST_F(TournamentHub, EachPhaseOpensItsTabAndLocksTheOthers) {
     };
     const Case cases[] = {
         {"play-offs",
-         true,
+         [] { StartNationalCup("EU16"); },
          1,
          {false, true, true},
          []() -> BaseGUIMenu* { return Menu_Raundlar::current; },
          2},
         {"groups",
-         false,
+         [] { StartClubCup("EL"); },
          2,
          {true, false, true},
          []() -> BaseGUIMenu* { return Menu_Gruplar::current; },
          3},
+        // The groups stay open to look back at.
+        {"knockouts",
+         [] {
+             StartClubCup("EL");
+             PlayPhase(true);
+         },
+         3,
+         {true, false, false},
+         []() -> BaseGUIMenu* { return Menu_Raundlar::current; },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.national) {
-            StartNationalCup("EU16");
-        } else {
-            StartClubCup("EL");
-        }
+        c.start();
         LoadMenu();
         ShowHub();
         ASSERT_TRUE(Menu_Turnuva::current->isVisible());
@@ -224,6 +231,40 @@ TEST_F(TournamentHub, AUserOutOfTheGroupsIsMarkedInTheTable) {
     EXPECT_EQ(table.columnText(), "Group " + Menu_Gruplar::current->myGroup()->name());
 }
 
+// The Americas cup's four groups fill the top row of the places for eight: its tables and week
+// matches move to the middle of the block; eight groups keep their places.
+TEST_F(TournamentHub, AFewGroupsSitInTheMiddleOfTheirPanels) {
+    const std::shared_ptr<Control> layout = engine::gui::LoadLayout("ui/menu_gruplar");
+    ASSERT_NE(layout, nullptr);
+    const float placeY = layout->Find("grid_group0")->location.y;
+    const float weekPlaceY = layout->Find("grid_matches0")->location.y;
+    for (const char* code : {"EL", "CA16"}) {
+        SCOPED_TRACE(code);
+        if (std::string(code) == "EL") {
+            StartClubCup(code);
+        } else {
+            DataOrgPtr org = DataManager::CreateOrg(code);
+            auto entry =
+                TournamentStart::StartTournament(0, org, org, NewOrg::StartNewOrg(*org)[0]->id, {});
+            ASSERT_TRUE(TournamentStart::DoCreateGroups(entry));
+            ASSERT_TRUE(TournamentStart::DoStart(entry).ok());
+        }
+        LoadMenu();
+        ShowHub();
+        Menu_Gruplar& groups = *Menu_Gruplar::current;
+        groups.AllGroups_Click();
+        RunFor(1);
+        const float y = groups.grid_groups[0]->control()->location.y;
+        if (std::string(code) == "EL") {
+            EXPECT_EQ(y, placeY);
+            EXPECT_EQ(groups.grid_matches[0]->control()->location.y, weekPlaceY);
+        } else {
+            EXPECT_GT(y, placeY);
+            EXPECT_GT(groups.grid_matches[0]->control()->location.y, weekPlaceY);
+        }
+    }
+}
+
 TEST_F(TournamentHub, AfterTheFinalTheSeasonEndIsShown) {
     StartClubCup("EL");
     LoadMenu();
@@ -236,6 +277,16 @@ TEST_F(TournamentHub, AfterTheFinalTheSeasonEndIsShown) {
     EXPECT_EQ(League::phase, Phase::final);
     EXPECT_TRUE(Menu_SezonSonu::current->isVisible());
     EXPECT_FALSE(League::eliminated);
+    // The completed hub and its groups offer no match.
+    Tap(NavBar::current->btn_next);
+    RunFor(1.5f);
+    ASSERT_TRUE(Menu_Turnuva::current->isVisible());
+    for (int tab : {3, 2}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        RunFor(1);
+        EXPECT_EQ(Text(NavBar::current->btn_next->FindChild("text")), "NEXT");
+    }
 }
 
 TEST_F(TournamentHub, WonPlayoffsOfferTheFinalTournamentThroughItsDrawFromTheHub) {

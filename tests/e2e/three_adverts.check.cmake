@@ -1,0 +1,10 @@
+# The adverts asked for, in order, each shown as the stand-in card and ended as finished.
+string(REGEX MATCHALL "\\[(video|rewardedVideo)\\]" asked "${OUTPUT}")
+if(NOT asked STREQUAL "[video];[rewardedVideo];[video]")
+  message(FATAL_ERROR "the adverts asked for were '${asked}', not video, rewardedVideo, video")
+endif()
+string(REGEX MATCHALL "test advert (video|rewardedVideo) ended: finished" shown "${OUTPUT}")
+list(LENGTH shown count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "${count} stand-in adverts ended as finished, not 3:\n${OUTPUT}")
+endif()
