@@ -14,6 +14,8 @@
 #include "engine/scene.h"
 #include "match/game.h"
 #include "match/goal_layout.h"
+#include "modes/challenge/game2_scene.h"
+#include "modes/challenge/level_table.h"
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/game1_scene.h"
 #include "stadium/stadium_data.h"
@@ -56,7 +58,8 @@ int ReadFiles() {
     }
     LoadStadiumData(kStadiumDataPath);
     LoadGoalLayout();
-    files += 2;
+    LoadLevelTable();
+    files += 3;
     for (Players::Role role : {Players::Role::Field, Players::Role::Keeper}) {
         engine::animations::LoadController(Players::ControllerPath(role));
         ++files;
@@ -72,6 +75,10 @@ void TourScenes(engine::AppLoop& loop) {
         engine::Scenes::Load(kStadiumSceneName);
         for (int i = 0; i < kMatchTicks && !loop.quitRequested(); ++i) loop.RunFrame();
     }
+    Game::scene = kGame2SceneName;
+    Game::mode = GameMode::shootout;
+    engine::Scenes::Load(kStadiumSceneName);
+    for (int i = 0; i < kMatchTicks && !loop.quitRequested(); ++i) loop.RunFrame();
 }
 
 }  // namespace content_check

@@ -40,6 +40,7 @@
 #include "match/game.h"
 #include "match/geom_random.h"
 #include "math/cosmetic_random.h"
+#include "modes/challenge/game2_scene.h"
 #include "modes/freekick/friendly_setup.h"
 #include "modes/freekick/game1_scene.h"
 #include "modes/freekick/match_scenes.h"
@@ -61,6 +62,7 @@ void RegisterGameScenes() {
     });
     engine::Scenes::Register(kMenuSceneName, BuildMenuScene);
     RegisterMatchScenes();
+    RegisterChallengeScene();
 }
 
 // "HOME AWAY": club ids, 0 for a random club.
@@ -185,6 +187,11 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--autoplay-defence", "P",
                           "the chance in [0, 1] the bot defends each computer shot (default 0.5)",
                           engine::option::Number(defence, 0, 1));
+    std::optional<double> skill;
+    commandLine.AddOption("--autoplay-skill", "S",
+                          "in the challenge, how close in [0, 1] the bot aims at the targets "
+                          "(default 0.8)",
+                          engine::option::Number(skill, 0, 1));
     commandLine.AddOption("--result-json", "PATH",
                           "write the match's result there (with --autoplay)",
                           engine::option::Text(bot.resultPath));
@@ -193,6 +200,9 @@ int main(int argc, char** argv) {
                           "run the file's commands through the input: wait, tap, drag, key, "
                           "play, expect-save, expect-text, screenshot, sleep, quit",
                           engine::option::Text(scriptPath));
+    bool challenge = false;
+    commandLine.AddFlag("--challenge", "straight into the target challenge",
+                        [&challenge] { challenge = true; });
     commandLine.AddFlag("--shot-lab", "straight into a match of the --mode, for looking at shots",
                         [&shotLab] { shotLab = true; });
     commandLine.AddOption("--shot", "\"x,y;x,y;...@ms\"",
@@ -263,7 +273,7 @@ int main(int argc, char** argv) {
     Menu_Ayarlar::UpdateQualitySettings();
 
     // A bot on its own plays a friendly of two random clubs.
-    if (bot.autoplay && !shotLab && !quickMatch) quickMatch = QuickMatch{};
+    if (bot.autoplay && !shotLab && !quickMatch && !challenge) quickMatch = QuickMatch{};
     if (quickMatch || shotLab) {
         if (auto error = UnplayableQuickMatch(quickMatch.value_or(QuickMatch{}))) {
             std::fprintf(stderr, "setpiece: --quick-match: %s\n", error->c_str());
@@ -278,7 +288,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "setpiece: --autoplay-defence needs --autoplay\n");
         return 2;
     }
+    if (skill && !bot.autoplay) {
+        std::fprintf(stderr, "setpiece: --autoplay-skill needs --autoplay\n");
+        return 2;
+    }
     bot.defence = defence.value_or(bot.defence);
+    bot.skill = skill.value_or(bot.skill);
+    if (challenge) bot.mode = GameMode::shootout;
     std::vector<ScriptCommand> script;
     if (!scriptPath.empty()) {
         if (bot.autoplay) {
@@ -363,7 +379,12 @@ int main(int argc, char** argv) {
     player_preview::Register();
     ui_demo::Register(renderer.get(), int(uiDemoTab.value_or(0)));
     RegisterGameScenes();
-    if (shotLab) {
+    if (challenge) {
+        Game::scene = kGame2SceneName;
+        Game::mode = GameMode::shootout;
+        Game::matchMode = MatchMode::hs;
+        firstScene = kStadiumSceneName;
+    } else if (shotLab) {
         // Straight to the stadium: the friendly is set up as the start screen would.
         const QuickMatch match = quickMatch.value_or(QuickMatch{});
         if (!SetupFriendly(match.homeId, match.awayId, match.userIsHome)) return 1;

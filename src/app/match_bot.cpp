@@ -76,7 +76,8 @@ MatchBot::MatchBot(engine::InputSource* window, glm::ivec2 windowSize, BotOption
     : _window(window),
       _windowSize(windowSize),
       _options(std::move(options)),
-      _random(_options.seed) {
+      _random(_options.seed),
+      _challenge(_options.seed, _options.skill) {
     if (_options.autoplay) {
         Play(_options.mode, MatchAim::random,
              [this](const std::string& end, const nlohmann::json& result) {
@@ -90,6 +91,7 @@ void MatchBot::Play(GameMode mode, MatchAim aim, MatchOver done) {
     _match.mode = mode;
     _match.aim = aim;
     _done = std::move(done);
+    if (ModeToPress() == GameMode::shootout) _challenge.Begin();
     // A new match's screens may reuse the old ones' addresses.
     _modeScreenPressed = _settling = nullptr;
 }
@@ -114,6 +116,10 @@ void MatchBot::Poll(int64_t frame, double unscaledTime, std::vector<engine::Inpu
 
 void MatchBot::Act(double now) {
     if (PressMode(now) || !playing()) return;
+    if (ModeToPress() == GameMode::shootout) {
+        PlayChallenge(now);
+        return;
+    }
     if (LeaveEndScreen(now)) return;
     PlayTurn(now);
 }
@@ -217,6 +223,21 @@ bool MatchBot::LeaveEndScreen(double now) {
     return true;
 }
 
+void MatchBot::PlayChallenge(double now) {
+    if (_challenge.left()) {
+        if (!engine::Scenes::Get(kMenuSceneName)) return;
+        _match.result = _challenge.Result();
+        Finish("recorded");
+        return;
+    }
+    ChallengeBot::Move move = _challenge.Next(now);
+    if (move.kind == ChallengeBot::Move::Kind::tap) {
+        Tap(move.control, now);
+    } else if (move.kind == ChallengeBot::Move::Kind::swipe) {
+        Swipe(move.path, move.seconds, now);
+    }
+}
+
 bool MatchBot::Settled(const void* what, double now) {
     if (_settling != what) {
         _settling = what;
@@ -253,6 +274,11 @@ void MatchBot::Shoot(double now) {
         path = RandomSwipe(from, height);
         seconds = std::uniform_real_distribution<float>(0.18f, 0.32f)(_random);
     }
+    Swipe(path, seconds, now);
+}
+
+void MatchBot::Swipe(const std::vector<glm::vec2>& path, float seconds, double now) {
+    if (path.size() < 2) return;
     const float step = seconds / float(path.size() - 1);
     Queue(now, engine::InputEvent::PointerMove(path.front()));
     Queue(now, engine::InputEvent::PointerDown(path.front()));

@@ -5,8 +5,9 @@
 // in each of the user's turns, defends in the computer's (by the defence chance it taps the
 // control of the side the committed shot goes to, else it leaves the keeper or wall to
 // themselves), and presses next on the end-of-match screen. A match may be played for an
-// outcome instead (MatchAim). --autoplay plays one match, then
-// writes its result and ends the run; a script's play goes on with the script.
+// outcome instead (MatchAim). In the target challenge it hands the play to ChallengeBot.
+// --autoplay plays one match (or one challenge), then writes its result and ends the run; a
+// script's play goes on with the script.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/challenge_bot.h"
 #include "engine/input.h"
 #include "match/game.h"
 
@@ -56,6 +58,8 @@ struct BotOptions {
     uint64_t seed = 0;
     // The chance, in [0, 1], that it defends one of the computer's shots.
     double defence = 0.5;
+    // In the target challenge, how close to the targets it aims: 1 on them, 0 far off.
+    double skill = 0.8;
 };
 
 class MatchBot : public engine::InputSource {
@@ -87,10 +91,14 @@ class MatchBot : public engine::InputSource {
     // of the goal on a penalty, which the keeper covers unasked, and in dribbling.
     const engine::gui::Control* ControlForShot() const;
     bool LeaveEndScreen(double now);
+    // The target challenge, played to its end screen and left for the menu.
+    void PlayChallenge(double now);
     // True once what has been the thing waited on for a while; a new thing starts the wait.
     bool Settled(const void* what, double now);
     void Tap(const engine::gui::Control* control, double now);
     void Shoot(double now);
+    // Pressed at the first point, dragged along the rest over the time, released.
+    void Swipe(const std::vector<glm::vec2>& path, float seconds, double now);
     // Whether the aim wants this shot in; none for a random shot.
     std::optional<bool> WantsGoal() const;
     bool WantsDefence();
@@ -134,5 +142,6 @@ class MatchBot : public engine::InputSource {
     };
     Match _match;
     MatchOver _done;  // set while playing
+    ChallengeBot _challenge;
     int _exitCode = 0;
 };

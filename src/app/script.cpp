@@ -96,6 +96,7 @@ std::optional<GameMode> ModeNamed(std::string_view name) {
     if (name == "penalty") return GameMode::penalty;
     if (name == "freeKick") return GameMode::freeKick;
     if (name == "dribbling") return GameMode::dribbling;
+    if (name == "challenge") return GameMode::shootout;
     return std::nullopt;
 }
 
@@ -239,9 +240,10 @@ class LineParser {
         if (next < _words.size()) {
             const std::optional<MatchAim> aim = AimNamed(_words[next].text);
             if (!aim) {
-                _error = "play: '" + _words[next].text +
-                         "' is neither a mode (penalty, freeKick, dribbling) nor an outcome "
-                         "(win, lose, sudden-death)";
+                _error =
+                    "play: '" + _words[next].text +
+                    "' is neither a mode (penalty, freeKick, dribbling, challenge) nor an outcome "
+                    "(win, lose, sudden-death)";
                 return false;
             }
             _command.aim = *aim;

@@ -45,6 +45,11 @@ engine::TexturePainter GrassPainter(std::string_view name);
 engine::TexturePainter BoardPainter(std::string_view name);
 // "icons/star_full", "icons/star_half", "icons/star_empty", 64x64.
 engine::TexturePainter StarIconPainter(std::string_view kind);
+// "textures/challenge_target_<1..3>", "..._points_<1..3>", "..._drink_<1..3>" and
+// "..._model_<1..2>": the target challenge's targets, points and obstacles; sizes in
+// challenge_art.cpp.
+engine::TexturePainter ChallengeArtPainter(std::string_view name);
+std::vector<std::string> ChallengeArtPaths();
 // "gui/panel", "gui/button", "gui/button_pressed" and the "gui/icon_..." set; sizes in gui_art.cpp.
 engine::TexturePainter GuiArtPainter(std::string_view name);
 // The match HUD's part of "gui/": banners, defence controls, XP badges; sizes in hud_art.cpp.

@@ -33,6 +33,7 @@ const std::pair<const char*, Painter> kPaintedFamilies[] = {
     {"textures/shadow", Textures::ShadowPainter},
     {"textures/marker_", Textures::MarkerPainter},
     {"textures/adv_", Textures::BoardPainter},
+    {"textures/challenge_", Textures::ChallengeArtPainter},
     {"gui/", Textures::GuiArtPainter},
 };
 
@@ -99,6 +100,7 @@ std::map<std::string, std::vector<std::string>> GeneratedTexturePaths() {
     paths["numbers"] = Numbered("nums/num", 0, 99);
     paths["balls"] = Numbered("textures/ball_", 1, 5);
     paths["shadows"] = {"textures/shadow"};
+    paths["challenge"] = Textures::ChallengeArtPaths();
     paths["markers"] = {"textures/marker_dot", "textures/marker_ring", "textures/marker_spot"};
     for (auto [group, family] :
          {std::pair{"nets", "textures/net_"}, {"grass", "textures/grass_"}}) {

@@ -80,12 +80,16 @@ Game1* AddController(engine::Scene& scene) {
 
 }  // namespace
 
-Game1* BuildGame1Play(engine::Scene& scene) {
+void BuildPlayField(engine::Scene& scene) {
     AddGround(scene);
     AddGoal(scene);
     LoadScenePoints(scene);
     AddArea(scene);
     AddCamera(scene);
+}
+
+Game1* BuildGame1Play(engine::Scene& scene) {
+    BuildPlayField(scene);
     return AddController(scene);
 }
 

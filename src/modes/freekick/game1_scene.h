@@ -14,6 +14,10 @@ class Game1;
 // The builder of "game1"; the screens go on the given stage, under overlays added after.
 void BuildGame1Scene(engine::Scene& scene, engine::gui::Stage& stage);
 
+// The field every play scene stands on: the ground, the goal, the named points and zones, the
+// match camera.
+void BuildPlayField(engine::Scene& scene);
+
 // The parts without the screens, for scenes that bring their own (tests). Returns the
 // controller.
 Game1* BuildGame1Play(engine::Scene& scene);

@@ -1,0 +1,96 @@
+# Plays the target challenge with the bot at one skill over a few seeds and checks each run's
+# result, then what the runs reached together:
+#   cmake -DSETPIECE=... -DSKILL=S "-DSEEDS=1;2" -DWORK=dir [-DMOST_REACHED=N] [-DFEWEST_REACHED=N]
+#         [-DFRAME_STEPS="0.0333333;0.00694444"] -P check_autoplay_challenge.cmake
+# Each level's line carries the score into the next; a level passed has met its quota, the
+# last one of a run that did not complete has not; the first run of a fresh data folder keeps
+# its final score as the best. MOST_REACHED is the fewest levels the best run must reach,
+# FEWEST_REACHED the most any run may reach. With FRAME_STEPS each seed is also played at
+# those frame steps and must give the same result to the byte.
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+if(NOT FRAME_STEPS)
+  set(FRAME_STEPS 0.0166667)
+endif()
+
+function(play seed step out_var)
+  set(result_file "${WORK}/result${seed}-${step}.json")
+  execute_process(
+    COMMAND "${SETPIECE}" --headless --fixed-dt ${step} --seed ${seed} --challenge --autoplay
+            --autoplay-skill ${SKILL} --result-json "${result_file}"
+            --data-dir "${WORK}/data${seed}-${step}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "setpiece (seed ${seed}, step ${step}) exited with ${status}:\n${out}")
+  endif()
+  file(READ "${result_file}" result)
+  set(${out_var} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(best 0)
+set(fewest 1000)
+foreach(seed ${SEEDS})
+  set(first "")
+  foreach(step ${FRAME_STEPS})
+    play(${seed} ${step} result)
+    if(first STREQUAL "")
+      set(first "${result}")
+    elseif(NOT result STREQUAL first)
+      message(FATAL_ERROR "seed ${seed}: another frame step plays another challenge:\n"
+                          "${first}\n---\n${result}")
+    endif()
+  endforeach()
+
+  string(JSON end GET "${result}" end)
+  string(JSON reached GET "${result}" levelsReached)
+  string(JSON completed GET "${result}" completed)
+  string(JSON final GET "${result}" finalScore)
+  string(JSON count LENGTH "${result}" levels)
+  if(NOT end STREQUAL "recorded" OR NOT count EQUAL reached)
+    message(FATAL_ERROR "seed ${seed}: the run did not end at its last level:\n${result}")
+  endif()
+  set(carried 0)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON level GET "${result}" levels ${i} level)
+    string(JSON passed GET "${result}" levels ${i} passed)
+    string(JSON start GET "${result}" levels ${i} startScore)
+    string(JSON score GET "${result}" levels ${i} score)
+    string(JSON targets GET "${result}" levels ${i} targets)
+    string(JSON limit GET "${result}" levels ${i} targetLimit)
+    math(EXPR expected_level "${i} + 1")
+    if(NOT level EQUAL expected_level OR NOT start EQUAL carried OR score LESS start)
+      message(FATAL_ERROR "seed ${seed}: level ${level} does not carry the score on:\n${result}")
+    endif()
+    if(passed AND targets LESS limit)
+      message(FATAL_ERROR "seed ${seed}: level ${level} passed short of its quota:\n${result}")
+    endif()
+    if(i LESS last AND NOT passed)
+      message(FATAL_ERROR "seed ${seed}: the run went on after failing level ${level}")
+    endif()
+    set(carried ${score})
+  endforeach()
+  if(NOT completed AND passed)
+    message(FATAL_ERROR "seed ${seed}: the last level was passed but the run ended:\n${result}")
+  endif()
+  string(JSON replaced GET "${result}" game_hs replaced)
+  string(JSON kept GET "${result}" game_hs after score)
+  string(JSON kept_level GET "${result}" game_hs after level)
+  if(final GREATER 0 AND (NOT replaced OR NOT kept EQUAL final OR NOT kept_level EQUAL reached))
+    message(FATAL_ERROR "seed ${seed}: the first challenge's score is not the best:\n${result}")
+  endif()
+  if(reached GREATER best)
+    set(best ${reached})
+  endif()
+  if(reached LESS fewest)
+    set(fewest ${reached})
+  endif()
+  message(STATUS "seed ${seed}: reached level ${reached} with ${final} P")
+endforeach()
+if(MOST_REACHED AND best LESS MOST_REACHED)
+  message(FATAL_ERROR "at skill ${SKILL} no run reached level ${MOST_REACHED} (best ${best})")
+endif()
+if(FEWEST_REACHED AND fewest GREATER FEWEST_REACHED)
+  message(FATAL_ERROR "at skill ${SKILL} every run got past level ${FEWEST_REACHED}")
+endif()
