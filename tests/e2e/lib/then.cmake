@@ -43,11 +43,31 @@ function(expect_saves_list data)
   expect_fields("${saves}" "the saves list" ${ARGN})
 endfunction()
 
-# Fails unless the save's dump (nrbf-dump) holds every given text.
-function(expect_dump file)
+# Sets OUT to the save's dump (nrbf-dump); fails when it cannot be read.
+function(read_dump file out)
   execute_process(COMMAND "${NRBF_DUMP}" "${file}" RESULT_VARIABLE status OUTPUT_VARIABLE dump)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "nrbf-dump cannot read ${file}:\n${dump}")
   endif()
+  set(${out} "${dump}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless the save's dump holds every given text.
+function(expect_dump file)
+  read_dump("${file}" dump)
   expect_fields("${dump}" "${file}" ${ARGN})
+endfunction()
+
+# Sets OUT to the result document of an --autoplay run with the given arguments, on a data
+# folder of its own.
+function(autoplay_result out)
+  execute_process(
+    COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} ${ARGN} --autoplay
+            --result-json "${WORK}/autoplay.json" --data-dir "${WORK}/autoplay-data"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the autoplay run failed:\n${err}")
+  endif()
+  file(READ "${WORK}/autoplay.json" result)
+  set(${out} "${result}" PARENT_SCOPE)
 endfunction()
