@@ -117,8 +117,8 @@ void Game2::StartGame() {
     ballHitRadius = kBallHitRadius;
     Level::Initialize();
     Level::OnLevelChanged = [this] { OnLevelChanged(); };
-    for (const LevelSpec& spec : LoadLevelTable()) {
-        Level::Create(spec.time, spec.distance, spec.balls, spec.targets, spec.blocks, spec.keeper);
+    for (const LevelRow& row : LoadLevelTable()) {
+        Level::Create(row.time, row.distance, row.balls, row.targets, row.blocks, row.keeper);
     }
     if (Level::levels.empty()) {
         engine::log::Warning("challenge: no levels to play");

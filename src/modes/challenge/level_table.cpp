@@ -35,7 +35,7 @@ std::optional<bool> Flag(const json& entry, const char* key) {
     return it->get<bool>();
 }
 
-std::optional<LevelSpec> Spec(const json& entry) {
+std::optional<LevelRow> RowOf(const json& entry) {
     if (!entry.is_object()) return std::nullopt;
     const auto time = Positive(entry, "time");
     const auto distance = Positive(entry, "distance");
@@ -44,12 +44,12 @@ std::optional<LevelSpec> Spec(const json& entry) {
     const auto blocks = Flag(entry, "blocks");
     const auto keeper = Flag(entry, "keeper");
     if (!time || !distance || !balls || !targets || !blocks || !keeper) return std::nullopt;
-    return LevelSpec{*time, *distance, *balls, *targets, *blocks, *keeper};
+    return LevelRow{*time, *distance, *balls, *targets, *blocks, *keeper};
 }
 
 }  // namespace
 
-std::vector<LevelSpec> ParseLevelTable(std::string_view text, std::string_view where) {
+std::vector<LevelRow> ParseLevelTable(std::string_view text, std::string_view where) {
     const json doc = json::parse(text, nullptr, false);
     const auto list = doc.is_object() ? doc.find("levels") : doc.end();
     if (doc.is_discarded() || !doc.is_object() || list == doc.end() || !list->is_array() ||
@@ -57,10 +57,10 @@ std::vector<LevelSpec> ParseLevelTable(std::string_view text, std::string_view w
         engine::content::Report(std::string(where), "levels", "no list of levels");
         return {};
     }
-    std::vector<LevelSpec> levels;
+    std::vector<LevelRow> levels;
     for (size_t i = 0; i < list->size(); ++i) {
-        if (auto spec = Spec((*list)[i])) {
-            levels.push_back(*spec);
+        if (auto row = RowOf((*list)[i])) {
+            levels.push_back(*row);
         } else {
             engine::content::Report(std::string(where), "levels[" + std::to_string(i) + "]",
                                     "needs a positive time and distance, 1 to 1000 balls and "
@@ -70,7 +70,7 @@ std::vector<LevelSpec> ParseLevelTable(std::string_view text, std::string_view w
     return levels;
 }
 
-std::vector<LevelSpec> LoadLevelTable() {
+std::vector<LevelRow> LoadLevelTable() {
     const std::optional<std::string> text = engine::resources::LoadText(kLevelTablePath);
     if (!text) {
         engine::content::Report(kLevelTablePath, "", "not found");

@@ -9,7 +9,7 @@
 
 inline constexpr const char* kLevelTablePath = "scenes/challenge_levels";
 
-struct LevelSpec {
+struct LevelRow {
     float time = 0;
     float distance = 0;
     int balls = 0;
@@ -20,5 +20,5 @@ struct LevelSpec {
 
 // The entries that make a playable level; each one left out, and a damaged or missing file,
 // is a content fault naming the key.
-std::vector<LevelSpec> ParseLevelTable(std::string_view text, std::string_view where);
-std::vector<LevelSpec> LoadLevelTable();
+std::vector<LevelRow> ParseLevelTable(std::string_view text, std::string_view where);
+std::vector<LevelRow> LoadLevelTable();

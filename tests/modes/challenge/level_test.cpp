@@ -67,10 +67,10 @@ TEST_F(LevelTest, NoLevelComesAfterTheLast) {
 
 TEST(LevelTable, TheShippedTableHasTenPlayableLevelsWithoutFaults) {
     engine::content::ClearFaults();
-    const std::vector<LevelSpec> levels = LoadLevelTable();
+    const std::vector<LevelRow> levels = LoadLevelTable();
     EXPECT_TRUE(engine::content::Faults().empty());
     ASSERT_EQ(levels.size(), 10u);
-    for (const LevelSpec& level : levels) {
+    for (const LevelRow& level : levels) {
         EXPECT_LE(level.targets, 3 * level.balls) << "a quota no ball count could reach";
     }
 }
