@@ -143,14 +143,12 @@ TEST_F(SettingsScreen, AFailedSaveKeepsTheValuesTellsWhyAndStillGoesBack) {
     Tap(screen->btn_n2);
     Next();
     ASSERT_TRUE(Dialog::isOpen());
-    const auto* message =
-        dynamic_cast<engine::gui::Label*>(Screen("Dialog")->control()->Find("msg"));
-    ASSERT_NE(message, nullptr);
+    const std::string message = DialogText();
     const std::string heading = std::string("Save Settings Error - ") +
                                 engine::platform::ApplicationVersion() + " - " +
                                 Menu_Ayarlar::kSupportAddress + "\n";
-    EXPECT_EQ(message->text().substr(0, heading.size()), heading);
-    EXPECT_GT(message->text().size(), heading.size()) << "followed by the reason";
+    EXPECT_EQ(message.substr(0, heading.size()), heading);
+    EXPECT_GT(message.size(), heading.size()) << "followed by the reason";
     EXPECT_EQ(Settings::current->gameLevel, GameLevel::easy) << "kept in memory";
     EXPECT_EQ(Settings::current->graphicLevel, GraphicLevel::low);
     EXPECT_EQ(engine::TextureQuality::limit(), 1);

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "competition/league.h"
 #include "content/textures/register.h"
 #include "context/game_context.h"
 #include "engine/app_loop.h"
 #include "engine/gui/control.h"
+#include "engine/gui/label.h"
 #include "engine/scene.h"
 #include "engine/scripted_input.h"
 #include "engine/time.h"
@@ -83,6 +85,16 @@ class MenuSceneTest : public ::testing::Test {
     }
 
     static engine::gui::Stage& stage() { return game_gui::stage(); }
+
+    // The open dialog's message; empty when no dialog shows one.
+    static std::string DialogText() {
+        const BaseGUIMenu* dialog = Screen("Dialog");
+        const auto* msg =
+            dialog && dialog->isVisible() && dialog->control()
+                ? dynamic_cast<const engine::gui::Label*>(dialog->control()->Find("msg"))
+                : nullptr;
+        return msg ? msg->text() : "";
+    }
 
     ScratchDataDir dir;
     engine::ScriptedInput input;

@@ -123,9 +123,7 @@ TEST_F(TournamentStartScreen, AStartThatCannotBeSavedIsToldAndTheLeagueGoesOn) {
     Tap(NavBar::current->btn_next);
     RunFor(4);
     ASSERT_TRUE(Dialog::isOpen());
-    auto* msg = dynamic_cast<engine::gui::Label*>(Screen("Dialog")->control()->Find("msg"));
-    ASSERT_NE(msg, nullptr);
-    EXPECT_EQ(msg->text().rfind("Loading Error - ", 0), 0u) << msg->text();
+    EXPECT_EQ(DialogText().rfind("Loading Error - ", 0), 0u) << DialogText();
     EXPECT_EQ(League::org->kod, "SL");
     EXPECT_EQ(League::parentOrg, nullptr);
     EXPECT_EQ(League::group(), season);
