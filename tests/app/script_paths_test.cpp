@@ -4,15 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "app/control_point.h"
-#include "competition/league.h"
-#include "content/textures/register.h"
-#include "context/game_context.h"
-#include "engine/app_loop.h"
 #include "engine/scene.h"
-#include "engine/scripted_input.h"
 #include "modes/freekick/menu_mac_sonu.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/game_gui.h"
@@ -21,25 +14,16 @@
 #include "ui/framework/menu.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/screens/menu_scene.h"
+#include "ui/screens/menu_scene_fixture.h"
 
 namespace {
 
 using engine::gui::Control;
 
-class ScriptPathsTest : public ::testing::Test {
+// The game's menu scene with the end-of-match screen beside it, from no career.
+class ScriptPathsTest : public menu_scene_test::MenuSceneTest {
   protected:
-    static constexpr double kDt = 0.02;
-
     ScriptPathsTest() {
-        RegisterTextureGenerators();
-        // The home screen opens on what an earlier test left running otherwise.
-        League::Initialize(nullptr, nullptr);
-        League::SetValues(Phase::none, 0, false, false);
-        GameContext::Reset();
-        engine::LoopSettings settings;
-        settings.fixedFrameDelta = kDt;
-        loop = std::make_unique<engine::AppLoop>(settings);
-        loop->SetInput(&input);
         engine::Scenes::Register("script paths", [this](engine::Scene& scene) {
             BuildMenuScene(scene);
             endScreen = AddMatchEndScreen(scene, game_gui::stage());
@@ -49,10 +33,6 @@ class ScriptPathsTest : public ::testing::Test {
     }
     ~ScriptPathsTest() override {
         engine::Scenes::Register("script paths", [](engine::Scene&) {});
-    }
-
-    void RunFor(double seconds) {
-        for (int i = 0; i < int(seconds / kDt + 0.5); ++i) loop->RunFrame();
     }
 
     static Control* Find(const char* text) {
@@ -72,8 +52,6 @@ class ScriptPathsTest : public ::testing::Test {
         return WhyNotPressable(game_gui::stage(), *control);
     }
 
-    engine::ScriptedInput input{{1280, 720}};
-    std::unique_ptr<engine::AppLoop> loop;
     Menu_MacSonu* endScreen = nullptr;
 };
 
