@@ -8,32 +8,19 @@
 # FEWEST_REACHED the most any run may reach. With FRAME_STEPS each seed is also played at
 # those frame steps and must give the same result to the byte.
 
+include("${CMAKE_CURRENT_LIST_DIR}/run_autoplay.cmake")
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 if(NOT FRAME_STEPS)
   set(FRAME_STEPS 0.0166667)
 endif()
-
-function(play seed step out_var)
-  set(result_file "${WORK}/result${seed}-${step}.json")
-  execute_process(
-    COMMAND "${SETPIECE}" --headless --fixed-dt ${step} --seed ${seed} --challenge --autoplay
-            --autoplay-skill ${SKILL} --result-json "${result_file}"
-            --data-dir "${WORK}/data${seed}-${step}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "setpiece (seed ${seed}, step ${step}) exited with ${status}:\n${out}")
-  endif()
-  file(READ "${result_file}" result)
-  set(${out_var} "${result}" PARENT_SCOPE)
-endfunction()
 
 set(best 0)
 set(fewest 1000)
 foreach(seed ${SEEDS})
   set(first "")
   foreach(step ${FRAME_STEPS})
-    play(${seed} ${step} result)
+    autoplay_run(result "${WORK}/${seed}-${step}" "seed ${seed}, step ${step}" --headless
+                 --fixed-dt ${step} --seed ${seed} --challenge --autoplay-skill ${SKILL})
     if(first STREQUAL "")
       set(first "${result}")
     elseif(NOT result STREQUAL first)

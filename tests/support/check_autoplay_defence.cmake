@@ -4,8 +4,8 @@
 # The keeper dives at the ball; on penalties the bot picks sides, the keeper saves some and
 # dives the wrong way only at shots that miss the goal.
 
+include("${CMAKE_CURRENT_LIST_DIR}/run_autoplay.cmake")
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 set(dives 0)
 set(wrong_way 0)
 set(saves 0)
@@ -13,16 +13,8 @@ set(picked 0)
 set(rival_goals 0)
 set(rival_shots 0)
 foreach(seed ${SEEDS})
-  set(result_file "${WORK}/result${seed}.json")
-  execute_process(
-    COMMAND "${SETPIECE}" --headless --fixed-dt 0.02 --seed ${seed} --quick-match 0 0
-            --mode ${MODE} --autoplay --autoplay-defence 1 --result-json "${result_file}"
-            --data-dir "${WORK}/data${seed}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "setpiece (seed ${seed}) exited with ${status}:\n${out}")
-  endif()
-  file(READ "${result_file}" result)
+  autoplay_run(result "${WORK}/${seed}" "seed ${seed}" --headless --fixed-dt 0.02 --seed ${seed}
+               --quick-match 0 0 --mode ${MODE} --autoplay-defence 1)
   string(JSON chance GET "${result}" defence chance)
   if(NOT chance EQUAL 1)
     message(FATAL_ERROR "seed ${seed}: the defence chance reads ${chance}\n${result}")

@@ -4,8 +4,8 @@
 #         -P check_autoplay_frame_rates.cmake
 # With OFFSCREEN, a headless and a drawn run of one small window are compared instead.
 
+include("${CMAKE_CURRENT_LIST_DIR}/run_autoplay.cmake")
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 if(OFFSCREEN)
   set(runs headless offscreen)
 else()
@@ -19,14 +19,8 @@ foreach(run ${runs})
   else()
     set(how --headless --fixed-dt ${run})
   endif()
-  execute_process(
-    COMMAND "${SETPIECE}" ${how} --seed ${SEED} --quick-match 0 0 --as ${AS} --mode ${MODE}
-            --autoplay --result-json "${WORK}/${run}.json" --data-dir "${WORK}/data-${run}"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "setpiece (${run}) exited with ${status}:\n${out}")
-  endif()
-  file(READ "${WORK}/${run}.json" result)
+  autoplay_run(result "${WORK}/${run}" "${run}" ${how} --seed ${SEED} --quick-match 0 0 --as ${AS}
+               --mode ${MODE})
   if(first STREQUAL "")
     set(first "${result}")
     set(first_run ${run})

@@ -2,19 +2,12 @@
 # decoration's random stream, and checks that the results agree but for the time taken:
 #   cmake -DSETPIECE=... -DMODE=... -DSEED=... -DWORK=dir -P check_cosmetic_seed.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/run_autoplay.cmake")
 file(REMOVE_RECURSE "${WORK}")
 foreach(cosmetic 1 2)
-  set(dir "${WORK}/cosmetic${cosmetic}")
-  file(MAKE_DIRECTORY "${dir}")
-  execute_process(
-    COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED}
-            --cosmetic-seed ${cosmetic} --quick-match 0 0 --mode ${MODE} --autoplay
-            --result-json "${dir}/result.json" --data-dir "${dir}/data"
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 600)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "setpiece --cosmetic-seed ${cosmetic} exited with ${status}:\n${out}")
-  endif()
-  file(READ "${dir}/result.json" result)
+  autoplay_run(result "${WORK}/cosmetic${cosmetic}" "--cosmetic-seed ${cosmetic}" --headless
+               --fixed-dt 0.0166667 --seed ${SEED} --cosmetic-seed ${cosmetic} --quick-match 0 0
+               --mode ${MODE})
   string(JSON result REMOVE "${result}" gameSeconds)
   set(result${cosmetic} "${result}")
 endforeach()

@@ -58,16 +58,12 @@ function(expect_dump file)
   expect_fields("${dump}" "${file}" ${ARGN})
 endfunction()
 
-# Sets OUT to the result document of an --autoplay run with the given arguments, on a data
-# folder of its own.
+include("${CMAKE_CURRENT_LIST_DIR}/../../support/run_autoplay.cmake")
+
+# Sets OUT to the result document of an --autoplay run of the script's seed with the given
+# arguments, on a data folder of its own.
 function(autoplay_result out)
-  execute_process(
-    COMMAND "${SETPIECE}" --headless --fixed-dt 0.0166667 --seed ${SEED} ${ARGN} --autoplay
-            --result-json "${WORK}/autoplay.json" --data-dir "${WORK}/autoplay-data"
-    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the autoplay run failed:\n${err}")
-  endif()
-  file(READ "${WORK}/autoplay.json" result)
+  autoplay_run(result "${WORK}/autoplay" "the autoplay run" --headless --fixed-dt 0.0166667
+               --seed ${SEED} ${ARGN})
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
