@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/swipe_end.h"
 #include "competition/hs_game_data.h"
 #include "data/pitch.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "match/ball.h"
 #include "match/game.h"
+#include "match/goal.h"
 #include "modes/challenge/game2.h"
 #include "modes/challenge/level.h"
 #include "modes/challenge/menu_end_game.h"
@@ -30,31 +32,22 @@ constexpr float kSwipeSeconds = 0.2f;
 constexpr float kLowAim = 1;
 constexpr float kHeightPerBar = 3;
 constexpr float kHighShotDrop = 0.2f;
-constexpr float kSearchTop = 8;
-constexpr int kSearchSteps = 24;
 
 bool Standing(const TargetController* target) {
     return target && !target->isDestroy && target->mCollider && target->mCollider->enabled;
 }
 
-// Where a swipe from the ball must end for the shot to reach the aim. Its end, seen on the
-// goal line's plane, sets the shot's direction; a low aim is also its height. A high shot's
-// height comes from the swipe's length against the ball's height below the bar on the screen,
-// so the end slides down the goal line's vertical through the aim until the length is right.
+// Where a swipe from the ball must end for the shot to reach the aim: a low aim is the end's
+// own height on the goal line; a high shot drops a little at its end.
 glm::vec2 SwipeEnd(const engine::Camera& camera, glm::vec2 ball, glm::vec3 aim) {
-    const glm::vec3 onLine{Pitch::kGoalLineX, aim.y, aim.z};
-    const auto screen = [&](float y) {
-        return glm::vec2(camera.WorldToScreenPoint({onLine.x, y, onLine.z}));
-    };
-    if (aim.y < kLowAim) return screen(std::max(aim.y, Pitch::kBallRadius));
-    const float bar = std::abs(ball.y - screen(Pitch::kShotBarHeight).y);
-    const float wanted = (aim.y + Pitch::kBallRadius + kHighShotDrop) * bar / kHeightPerBar;
-    float low = Pitch::kBallRadius, high = kSearchTop;
-    for (int i = 0; i < kSearchSteps; ++i) {
-        const float mid = (low + high) / 2;
-        (std::abs(ball.y - screen(mid).y) < wanted ? low : high) = mid;
+    if (aim.y < kLowAim) {
+        return glm::vec2(camera.WorldToScreenPoint(
+            {Pitch::kGoalLineX, std::max(aim.y, Pitch::kBallRadius), aim.z}));
     }
-    return screen((low + high) / 2);
+    const Goal* goal = Game::goal();
+    const glm::vec2 centre = goal ? goal->center : glm::vec2(Pitch::kGoalLineX, 0);
+    return SwipeEndForHeight(camera, ball, {Pitch::kGoalLineX, aim.z}, centre,
+                             aim.y + Pitch::kBallRadius + kHighShotDrop, kHeightPerBar);
 }
 
 }  // namespace

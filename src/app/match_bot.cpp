@@ -7,6 +7,7 @@
 
 #include "app/control_point.h"
 #include "app/match_result.h"
+#include "app/swipe_end.h"
 #include "context/team.h"
 #include "core/atomic_file.h"
 #include "data/pitch.h"
@@ -313,23 +314,12 @@ std::vector<glm::vec2> MatchBot::AimedSwipe(glm::vec2 from, bool goal) {
     const Ball* ball = Game::ball();
     const Goal* target = Game::goal();
     if (!camera || !ball || !target) return {from, from + glm::vec2(0, -100)};
-    // A shot goes the way the swipe's end points, as high as the swipe rises against the
-    // ball's screen distance to the crossbar.
     const float side = std::bernoulli_distribution(0.5)(_random) ? 1.f : -1.f;
     // A goal goes for the top corner, inside the post and under the bar; a miss well wide.
     const glm::vec2 aim = target->center + glm::vec2(0, (goal ? 3.2f : 12.f) * side);
     const float height = goal ? 2.3f : 0.6f;
-    const auto screen = [camera](glm::vec3 p) { return glm::vec2(camera->WorldToScreenPoint(p)); };
-    const float bar = std::abs(
-        from.y - screen(glm::vec3(target->center.x, Pitch::kShotBarHeight, target->center.y)).y);
-    const float rise = height / kHeightPerBarRise * bar;
-    // The end: above the aimed point of the goal line, where the rise comes out right.
-    float low = 0, high = 20;
-    for (int i = 0; i < 24; ++i) {
-        const float h = (low + high) / 2;
-        (std::abs(screen(glm::vec3(aim.x, h, aim.y)).y - from.y) < rise ? low : high) = h;
-    }
-    const glm::vec2 to = screen(glm::vec3(aim.x, low, aim.y));
+    const glm::vec2 to =
+        SwipeEndForHeight(*camera, from, aim, target->center, height, kHeightPerBarRise);
     constexpr int kPoints = 10;
     std::vector<glm::vec2> path;
     for (int i = 0; i <= kPoints; ++i) path.push_back(glm::mix(from, to, float(i) / kPoints));
